@@ -1,0 +1,9 @@
+#include "Picture.h"
+
+#include "Units.h"
+
+Picture Picture::fromImage(QImage image)
+{
+    const QSizeF himetric(Units::pixelsToHimetric(image.width()), Units::pixelsToHimetric(image.height()));
+    return {std::move(image), himetric};
+}
