@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QRectF>
+#include <QSizeF>
+
+// The program's one rule for fitting a picture into a box with its aspect ratio kept. The
+// picture and the box may be in different units (himetric against twips): only the two
+// quotients picture ÷ box are compared. Returns the drawn rectangle in the box's units,
+// relative to the box's top-left corner:
+// - relatively wider picture (width quotient greater): the box's full width, centred vertically;
+// - relatively higher picture: the box's full height, centred across;
+// - equal quotients: the whole box.
+// A zero-size box or picture yields a rectangle that shows nothing, never a division fault.
+QRectF FitPictureToBox(const QSizeF& picture, const QSizeF& box);

@@ -1,0 +1,123 @@
+#include "PagePreview.h"
+
+#include <QPainter>
+#include <qdrawutil.h>
+
+#include "PageGeometry.h"
+#include "Units.h"
+
+namespace {
+
+// Picture1's place and size in the form before the first layout.
+constexpr TwipsRect kDesignGeometry{120, 600, 2055, 4215};
+
+// Where the frames stand in the form; the first arrangement overwrites it.
+constexpr std::array<TwipsRect, PagePreview::kSlotCount> kFrameDesignRects{{
+    {120, 120, 495, 495},
+    {720, 120, 495, 495},
+    {120, 720, 495, 495},
+    {720, 720, 495, 495},
+}};
+
+} // namespace
+
+PagePreview::PagePreview(QWidget* parent)
+    : QWidget(parent)
+{
+    for (int k = 1; k <= kSlotCount; ++k) {
+        auto* frame = new SlotFrame(QStringLiteral("Picture%1").arg(k + 4), kFrameDesignRects.at(std::size_t(k - 1)), this);
+        connect(frame, &SlotFrame::changed, this, qOverload<>(&QWidget::update));
+        m_frames.at(std::size_t(k - 1)) = frame;
+    }
+    setTwipsGeometry(kDesignGeometry);
+}
+
+void PagePreview::setTwipsGeometry(const TwipsRect& geometry)
+{
+    m_geometry = geometry;
+    setGeometry(geometry.toPixels());
+}
+
+SlotFrame* PagePreview::slotFrame(int k) const
+{
+    return m_frames.at(std::size_t(k - 1));
+}
+
+void PagePreview::placeSlotFrame(int k, double widthCm, double heightCm, double leftCm, double topCm)
+{
+    // The outer size is read for every measure, as the frame's four properties are set one by one.
+    SlotFrame* frame = slotFrame(k);
+    frame->setWidth(PageGeometry::acrossToTwips(widthCm, outerWidth()));
+    frame->setHeight(PageGeometry::downToTwips(heightCm, outerHeight()));
+    frame->setLeft(PageGeometry::acrossToTwips(leftCm, outerWidth()));
+    frame->setTop(PageGeometry::downToTwips(topCm, outerHeight()));
+}
+
+void PagePreview::resetSlotFrames()
+{
+    for (SlotFrame* frame : m_frames)
+        frame->setVisible(false);
+    for (SlotFrame* frame : m_frames) {
+        frame->setWidth(0);
+        frame->setHeight(0);
+        frame->setLeft(0);
+        frame->setTop(0);
+    }
+    for (SlotFrame* frame : m_frames)
+        frame->setVisible(true);
+}
+
+void PagePreview::hideSlotFrame(int k)
+{
+    slotFrame(k)->setVisible(false);
+}
+
+void PagePreview::applyArrangement(const Arrangement& arrangement)
+{
+    resetSlotFrames();
+    for (int k = 1; k <= kSlotCount; ++k) {
+        const SlotArrangement& slot = arrangement.slot(k);
+        if (slot.outcome == SlotOutcome::Placed)
+            placeSlotFrame(k, slot.rect.width, slot.rect.height, slot.rect.left, slot.rect.top);
+        else if (slot.outcome == SlotOutcome::Dropped)
+            hideSlotFrame(k);
+    }
+}
+
+void PagePreview::clearFramePictures()
+{
+    for (SlotFrame* frame : m_frames)
+        frame->clearDrawing();
+}
+
+void PagePreview::setFramePicture(int k, const QImage& picture, const QRectF& twipsRect)
+{
+    slotFrame(k)->setDrawing(picture, twipsRect);
+}
+
+void PagePreview::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    const QRect inner = rect().adjusted(kBorderPixels, kBorderPixels, -kBorderPixels, -kBorderPixels);
+    painter.setClipRect(inner);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const SlotFrame* frame : m_frames) {
+        if (!frame->isVisible())
+            continue;
+        const QRect box = frame->rect().toPixels().translated(inner.topLeft());
+        if (box.isEmpty())
+            continue;
+        painter.save();
+        painter.setClipRect(box, Qt::IntersectClip);
+        painter.fillRect(box, palette().color(QPalette::Base));
+        if (frame->hasDrawing()) {
+            painter.translate(box.topLeft());
+            painter.scale(1 / Units::kTwipsPerPixel, 1 / Units::kTwipsPerPixel);
+            painter.drawImage(frame->pictureRect(), frame->picture());
+        }
+        painter.restore();
+    }
+    painter.setClipping(false);
+    qDrawWinPanel(&painter, rect(), palette(), true);
+}

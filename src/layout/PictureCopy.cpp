@@ -1,0 +1,19 @@
+#include "PictureCopy.h"
+
+#include "FitPictureToBox.h"
+
+PictureCopy chooseCopy(DrawingGroup group, int rotate)
+{
+    const bool upright = group == DrawingGroup::Upright;
+    const bool turned = rotate == 1 ? !upright : upright;
+    return turned ? PictureCopy::Turned : PictureCopy::Loaded;
+}
+
+std::optional<QRectF> previewPictureRect(int keepAspect, const QSizeF& copyHimetric, const QSizeF& frameTwips)
+{
+    if (keepAspect == 1)
+        return FitPictureToBox(copyHimetric, frameTwips);
+    if (keepAspect == 0)
+        return QRectF(QPointF(0, 0), frameTwips);
+    return std::nullopt;
+}

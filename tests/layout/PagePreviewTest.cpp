@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "Arrangement.h"
+#include "PagePreview.h"
+#include "PrintFormat.h"
+#include "QtPrinting.h"
+
+namespace {
+
+using namespace PrintFormat;
+
+// A preview of 2121 × 3000 twips (141.4 × 200 pixels) at the parent's corner.
+class PagePreviewTest : public ::testing::Test {
+protected:
+    PagePreviewTest() { preview.setTwipsGeometry({0, 0, 2121, 3000}); }
+
+    SlotFrame* frame(const char* name) { return preview.findChild<SlotFrame*>(QString::fromLatin1(name)); }
+
+    PagePreview preview;
+};
+
+TEST_F(PagePreviewTest, four_named_frames_start_invisible)
+{
+    for (const char* name : {"Picture5", "Picture6", "Picture7", "Picture8"}) {
+        ASSERT_NE(frame(name), nullptr) << name;
+        EXPECT_FALSE(frame(name)->isVisible()) << name;
+    }
+    EXPECT_EQ(frame("Picture5"), preview.slotFrame(1));
+    EXPECT_EQ(frame("Picture8"), preview.slotFrame(4));
+}
+
+TEST_F(PagePreviewTest, place_slot_frame_keeps_the_unrounded_twips)
+{
+    preview.placeSlotFrame(1, 9, 9, 1, 1);
+    const SlotFrame* f = frame("Picture5");
+    EXPECT_NEAR(f->width(), 909, 0.005);
+    EXPECT_NEAR(f->height(), 909.09, 0.005);
+    EXPECT_NEAR(f->left(), 101, 0.005);
+    EXPECT_NEAR(f->top(), 101.01, 0.005);
+    EXPECT_FALSE(f->isVisible()); // placing does not touch visibility
+}
+
+TEST_F(PagePreviewTest, place_slot_frame_reads_the_current_outer_size)
+{
+    preview.setTwipsGeometry({120, 600, 4242, 6000});
+    preview.placeSlotFrame(2, 9, 9, 11, 1);
+    EXPECT_NEAR(frame("Picture6")->width(), 1818, 0.005);
+    EXPECT_NEAR(frame("Picture6")->left(), 2222, 0.005);
+    EXPECT_NEAR(frame("Picture6")->top(), 202.02, 0.005);
+}
+
+TEST_F(PagePreviewTest, reset_collapses_and_shows_every_frame)
+{
+    for (int k = 1; k <= 4; ++k)
+        preview.placeSlotFrame(k, 9, 9, 1, 1);
+    preview.hideSlotFrame(3);
+    preview.resetSlotFrames();
+    for (int k = 1; k <= 4; ++k) {
+        const SlotFrame* f = preview.slotFrame(k);
+        EXPECT_TRUE(f->isVisible()) << k;
+        EXPECT_EQ(f->rect(), (TwipsRect{0, 0, 0, 0})) << k;
+    }
+}
+
+TEST_F(PagePreviewTest, arrangement_with_two_pictures_leaves_the_other_frames_collapsed)
+{
+    preview.applyArrangement(arrangePage({SlotInput{true, k9x9}, SlotInput{true, k9x13}, SlotInput{}, SlotInput{}}));
+    EXPECT_NEAR(frame("Picture6")->left(), 1111, 0.005);
+    EXPECT_NEAR(frame("Picture6")->height(), 1313.13, 0.005);
+    for (const char* name : {"Picture7", "Picture8"}) {
+        EXPECT_TRUE(frame(name)->isVisible()) << name;
+        EXPECT_EQ(frame(name)->rect(), (TwipsRect{0, 0, 0, 0})) << name;
+    }
+}
+
+TEST_F(PagePreviewTest, dropped_frames_are_hidden_until_the_next_arrangement)
+{
+    preview.applyArrangement(arrangePage({SlotInput{true, k10x15}, SlotInput{true, k13x18}, SlotInput{}, SlotInput{}}));
+    EXPECT_FALSE(frame("Picture7")->isVisible());
+    EXPECT_FALSE(frame("Picture8")->isVisible());
+
+    preview.applyArrangement(arrangePage({SlotInput{true, k10x15}, SlotInput{}, SlotInput{}, SlotInput{}}));
+    EXPECT_TRUE(frame("Picture7")->isVisible());
+    EXPECT_TRUE(frame("Picture8")->isVisible());
+}
+
+TEST_F(PagePreviewTest, frame_keeps_the_picture_it_was_given_without_a_copy)
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    preview.setFramePicture(2, picture, QRectF(0, 0, 100, 100));
+    EXPECT_EQ(frame("Picture6")->picture().constBits(), std::as_const(picture).constBits());
+
+    preview.clearFramePictures();
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_FALSE(preview.slotFrame(k)->hasDrawing()) << k;
+}
+
+// Pixels of the painted preview; frames and pictures count from the inner corner (2, 2).
+class PagePreviewPaintTest : public PagePreviewTest {
+protected:
+    QColor pixel(int x, int y) { return grabbed.pixelColor(x, y); }
+    void grab() { grabbed = preview.grab().toImage(); }
+
+    QImage grabbed;
+};
+
+TEST_F(PagePreviewPaintTest, picture_is_painted_inside_its_frame_only)
+{
+    // Frame 2 of 9 × 9 cm at (1, 1): 909 × 909.09 twips at 101, 101.01, i.e. pixels 7 … 67.
+    preview.resetSlotFrames();
+    preview.placeSlotFrame(1, 9, 9, 1, 1);
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    // Fitted into the upper half of the frame; the rectangle reaches beyond the frame on the right.
+    preview.setFramePicture(1, picture, QRectF(0, 0, 1500, 450));
+    grab();
+
+    EXPECT_EQ(grabbed.size(), QSize(141, 200));
+    EXPECT_EQ(pixel(2 + 30, 2 + 10), QColor(Qt::blue));
+    EXPECT_EQ(pixel(2 + 30, 2 + 50), QColor(Qt::white)) << "below the picture, inside the frame";
+    EXPECT_EQ(pixel(2 + 70, 2 + 10), QColor(Qt::white)) << "right of the frame";
+    EXPECT_EQ(pixel(2 + 3, 2 + 10), QColor(Qt::white)) << "left of the frame";
+    EXPECT_NE(pixel(0, 100), QColor(Qt::white)) << "the border";
+}
+
+TEST_F(PagePreviewPaintTest, hidden_and_collapsed_frames_show_nothing)
+{
+    QImage picture(10, 10, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    preview.resetSlotFrames();
+    preview.placeSlotFrame(1, 9, 9, 1, 1);
+    preview.placeSlotFrame(2, 9, 9, 11, 1);
+    preview.hideSlotFrame(2);
+    for (int k = 1; k <= 4; ++k)
+        preview.setFramePicture(k, picture, QRectF(0, 0, 909, 909));
+    grab();
+
+    EXPECT_EQ(pixel(2 + 30, 2 + 30), QColor(Qt::blue));
+    EXPECT_EQ(pixel(2 + 100, 2 + 30), QColor(Qt::white)) << "the hidden frame";
+    EXPECT_EQ(pixel(2 + 1, 2 + 1), QColor(Qt::white)) << "the collapsed frames at the corner";
+}
+
+} // namespace
