@@ -1,11 +1,14 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "Form1.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Kaleoform V2.1.1"));
-    window.show();
+    app.setApplicationName(QStringLiteral("Kaleoform"));
+    app.setApplicationVersion(QStringLiteral("2.1.1"));
+
+    Form1 mainWindow({QCoreApplication::applicationDirPath(), nullptr});
+    mainWindow.show();
     return app.exec();
 }

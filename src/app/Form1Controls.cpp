@@ -1,0 +1,216 @@
+#include "Form1Controls.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+#include "PictureBox.h"
+#include "OptionButton.h"
+#include "PictureButton.h"
+#include "PrintFormat.h"
+#include "TwipsRect.h"
+
+namespace {
+
+enum class Kind { Frame, Label, TextBox, PictureButton, Button, CheckBox, Option, Container, PictureBox };
+
+struct ControlSpec {
+    const char* name;
+    Kind kind;
+    const char* parent; // nullptr: the window's client area
+    const char* caption;
+    const char* toolTip;
+    TwipsRect place;
+    QStyle::StandardPixmap icon = QStyle::SP_CustomBase;
+};
+
+// Design places in twips; the layout arithmetic moves most of them when the window is sized.
+const ControlSpec kControls[] = {
+    {"Frame2", Kind::Frame, nullptr, "Bilddaten", nullptr, {120, 0, 4455, 7095}},
+    {"Label1", Kind::Label, "Frame2", "Bild Nr.", nullptr, {120, 240, 4215, 375}},
+    {"Text1", Kind::TextBox, "Frame2", "", nullptr, {120, 600, 4215, 285}},
+    {"Command1", Kind::PictureButton, "Frame2", "Öffnen", "Datei von Datenträger öffnen", {120, 960, 975, 855},
+     QStyle::SP_DialogOpenButton},
+    {"Command2", Kind::PictureButton, "Frame2", "Einfügen", "Bild von Zwischenablage einfügen",
+     {1200, 960, 975, 855}, QStyle::SP_FileDialogContentsView},
+    {"Command9", Kind::PictureButton, "Frame2", "Bild einlesen", "Bild von einer externen TWAIN-Quelle einfügen",
+     {2280, 960, 975, 855}, QStyle::SP_DriveCDIcon},
+    {"Command4", Kind::PictureButton, "Frame2", "Bilddaten verwerfen", "Aktuelles Bild verwerfen",
+     {3360, 960, 975, 855}, QStyle::SP_TrashIcon},
+    {"Frame3", Kind::Frame, "Frame2", "Funktionen (für aktuelles Bild)", nullptr, {120, 1920, 2415, 1455}},
+    {"Check1", Kind::CheckBox, "Frame3", "Seitenverhältnis beibehalten", "Bild nicht verzerrt darstellen",
+     {120, 240, 2175, 375}},
+    {"Check2", Kind::CheckBox, "Frame3", "Schneidmarken drucken",
+     "Schneidmarken drucken, wenn das Bild weiße Ränder hat", {120, 600, 2175, 375}},
+    {"Check3", Kind::CheckBox, "Frame3", "Bild um 90° drehen", "Bildausrichtung um 90° verändern",
+     {120, 960, 2175, 375}},
+    {"Picture9", Kind::Container, "Frame2", nullptr, nullptr, {2640, 2040, 1695, 1335}},
+    {"Picture2", Kind::PictureBox, "Picture9", nullptr, nullptr, {0, 0, 1695, 975}},
+    {"Frame4", Kind::Frame, "Frame2", "Bildformat", nullptr, {120, 3480, 4215, 1935}},
+    {"Option1", Kind::Option, "Frame4", "9cm x 9cm", nullptr, {120, 240, 2175, 255}},
+    {"Option2", Kind::Option, "Frame4", "9cm x 11cm", nullptr, {120, 480, 2175, 255}},
+    {"Option3", Kind::Option, "Frame4", "9cm x 13cm", nullptr, {120, 720, 2175, 255}},
+    {"Option4", Kind::Option, "Frame4", "10cm x10cm", nullptr, {120, 960, 1335, 255}},
+    {"Option5", Kind::Option, "Frame4", "10cm x 13cm", nullptr, {120, 1200, 1335, 255}},
+    {"Option6", Kind::Option, "Frame4", "10cm x 15cm", nullptr, {120, 1440, 1335, 255}},
+    {"Option7", Kind::Option, "Frame4", "13cm x 13cm", nullptr, {2520, 240, 1335, 255}},
+    {"Option8", Kind::Option, "Frame4", "13cm x 18cm", nullptr, {2520, 480, 1335, 255}},
+    {"Option9", Kind::Option, "Frame4", "7cm x 10cm", nullptr, {2520, 720, 1215, 255}},
+    {"Command3", Kind::Button, "Frame4", "Command3", nullptr, {2520, 1200, 1575, 615}},
+    {"Command5", Kind::PictureButton, "Frame2", "Zurück zu Bild Nr.", "Zum vorherigen Bild gehen",
+     {120, 5520, 1695, 855}, QStyle::SP_ArrowLeft},
+    {"Command6", Kind::PictureButton, "Frame2", "Vor zu Bild Nr.", "Zum nächsten Bild springen",
+     {2640, 5520, 1695, 855}, QStyle::SP_ArrowRight},
+    {"Command7", Kind::PictureButton, "Frame2", "Drucker Einrichten", nullptr, {120, 6480, 2055, 495},
+     QStyle::SP_FileDialogDetailedView},
+    {"Command8", Kind::Button, "Frame2", "Druck starten", nullptr, {2280, 6480, 2055, 495}},
+    {"Frame1", Kind::Frame, nullptr, "Vorschau", nullptr, {4680, 0, 2295, 7095}},
+};
+
+QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
+{
+    const QString caption = QString::fromUtf8(spec.caption ? spec.caption : "");
+    QWidget* widget = nullptr;
+    switch (spec.kind) {
+    case Kind::Frame:
+        widget = new QGroupBox(caption, parent);
+        break;
+    case Kind::Label: {
+        auto* label = new QLabel(caption, parent);
+        label->setAlignment(Qt::AlignCenter);
+        QFont font = label->font();
+        font.setPointSizeF(13.5);
+        label->setFont(font);
+        widget = label;
+        break;
+    }
+    case Kind::TextBox: {
+        auto* text = new QLineEdit(caption, parent);
+        text->setReadOnly(true);
+        widget = text;
+        break;
+    }
+    case Kind::PictureButton: {
+        auto* button = new PictureButton(parent);
+        button->setText(caption);
+        button->setIcon(parent->style()->standardIcon(spec.icon));
+        widget = button;
+        break;
+    }
+    case Kind::Button:
+        widget = new QPushButton(caption, parent);
+        break;
+    case Kind::CheckBox:
+        widget = new QCheckBox(caption, parent);
+        break;
+    case Kind::Option: {
+        widget = new OptionButton(caption, parent);
+        break;
+    }
+    case Kind::Container:
+        widget = new QWidget(parent);
+        widget->setAutoFillBackground(true);
+        widget->setBackgroundRole(QPalette::Mid);
+        break;
+    case Kind::PictureBox:
+        widget = new PictureBox(parent);
+        break;
+    }
+    widget->setObjectName(QString::fromUtf8(spec.name));
+    if (spec.toolTip)
+        widget->setToolTip(QString::fromUtf8(spec.toolTip));
+    widget->setGeometry(spec.place.toPixels());
+    return widget;
+}
+
+template <typename T>
+T* child(QWidget& root, const char* name)
+{
+    return root.findChild<T*>(QString::fromUtf8(name));
+}
+
+struct MenuItemSpec {
+    const char* menu;
+    const char* name;
+    const char* caption;
+    QKeySequence shortcut;
+};
+
+} // namespace
+
+Form1Controls Form1Controls::create(QMainWindow& window, QWidget& central)
+{
+    for (const ControlSpec& spec : kControls) {
+        QWidget* parent = spec.parent ? child<QWidget>(central, spec.parent) : &central;
+        makeControl(spec, parent);
+    }
+
+    Form1Controls c;
+    c.Frame2 = child<QGroupBox>(central, "Frame2");
+    c.Label1 = child<QLabel>(central, "Label1");
+    c.Text1 = child<QLineEdit>(central, "Text1");
+    c.Command1 = child<QAbstractButton>(central, "Command1");
+    c.Command2 = child<QAbstractButton>(central, "Command2");
+    c.Command9 = child<QAbstractButton>(central, "Command9");
+    c.Command4 = child<QAbstractButton>(central, "Command4");
+    c.Frame3 = child<QGroupBox>(central, "Frame3");
+    c.Check1 = child<QCheckBox>(central, "Check1");
+    c.Check2 = child<QCheckBox>(central, "Check2");
+    c.Check3 = child<QCheckBox>(central, "Check3");
+    c.Picture9 = child<QWidget>(central, "Picture9");
+    c.Picture2 = child<PictureBox>(central, "Picture2");
+    c.Frame4 = child<QGroupBox>(central, "Frame4");
+    for (int i = 0; i < PrintFormat::kCount; ++i)
+        c.options[std::size_t(i)] = central.findChild<QRadioButton*>(QStringLiteral("Option%1").arg(i + 1));
+    c.Command3 = child<QPushButton>(central, "Command3");
+    c.Command3->setVisible(false);
+    c.Command5 = child<QAbstractButton>(central, "Command5");
+    c.Command6 = child<QAbstractButton>(central, "Command6");
+    c.Command7 = child<QAbstractButton>(central, "Command7");
+    c.Command8 = child<QAbstractButton>(central, "Command8");
+    c.Frame1 = child<QGroupBox>(central, "Frame1");
+    c.Command5->setEnabled(false);
+    c.Command6->setEnabled(false);
+
+    const MenuItemSpec menuItems[] = {
+        {"Datei", "öffnen", "Öffnen...", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"Datei", "speichern_unter", "Speichern unter...", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"Datei", "Einfügen_zwischenablage", "Einfügen aus Zwischenablage", QKeySequence(Qt::CTRL | Qt::Key_V)},
+        {"Datei", "programm_Beenden", "Programm Beenden", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"Extras", "Bild_holen", "Bild von Kamera holen", QKeySequence(Qt::CTRL | Qt::Key_K)},
+        {"Extras", "ganzseitendruck", "Ganzseitendruck", QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {"Extras", "passbilddruck", "Passbilddruck", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {"hilfe", "Index", "Index", QKeySequence(Qt::Key_F1)},
+        {"hilfe", "über", "Über Kaleoform V2.1.1", QKeySequence()},
+    };
+    const std::pair<const char*, const char*> menus[] = {{"Datei", "Datei"}, {"Extras", "Extras"}, {"hilfe", "Hilfe"}};
+    for (const auto& [menuName, menuCaption] : menus) {
+        QMenu* menu = window.menuBar()->addMenu(QString::fromUtf8(menuCaption));
+        menu->setObjectName(QString::fromUtf8(menuName));
+        for (const MenuItemSpec& item : menuItems) {
+            if (qstrcmp(item.menu, menuName) != 0)
+                continue;
+            QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+            action->setObjectName(QString::fromUtf8(item.name));
+            action->setShortcut(item.shortcut);
+        }
+    }
+    const auto action = [&window](const char* name) { return window.findChild<QAction*>(QString::fromUtf8(name)); };
+    c.öffnen = action("öffnen");
+    c.speichern_unter = action("speichern_unter");
+    c.Einfügen_zwischenablage = action("Einfügen_zwischenablage");
+    c.programm_Beenden = action("programm_Beenden");
+    c.Bild_holen = action("Bild_holen");
+    c.ganzseitendruck = action("ganzseitendruck");
+    c.passbilddruck = action("passbilddruck");
+    c.Index = action("Index");
+    c.über = action("über");
+    return c;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// One of the four picture slots of the page: where its picture came from, its three
+// options and its print format. Pictures themselves live in the main window's image lists.
+struct ImageSlot {
+    static constexpr std::uint8_t kChosen = 255;
+
+    QString source; // file path, the clipboard marker, or empty for an empty slot
+    std::uint8_t keepAspect = 0;
+    std::uint8_t cutMarks = 0;
+    std::uint8_t rotate = 0;
+    std::array<std::uint8_t, 9> formats{}; // format1 … format9: 255 for the chosen one
+
+    bool isFilled() const { return !source.isEmpty(); }
+
+    // The chosen format's number 1 … 9, or 0 when none is chosen.
+    int chosenFormat() const
+    {
+        for (std::size_t i = 0; i < formats.size(); ++i)
+            if (formats[i] == kChosen)
+                return int(i) + 1;
+        return 0;
+    }
+
+    bool operator==(const ImageSlot&) const = default;
+};
+
+// The text that stands in a slot's source for a picture taken from the clipboard.
+inline const QString kClipboardMarker = QStringLiteral("Aus der Zwischenablage kopiert");

@@ -1,0 +1,178 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QScreen>
+
+#include <cmath>
+#include <limits>
+
+#include "Form1Fixture.h"
+#include "PrintFormat.h"
+#include "SettingsRecord.h"
+
+using namespace PrintFormat;
+
+namespace {
+
+class SettingsFile : public Form1Fixture {
+protected:
+    void SetUp() override
+    {
+        Form1Fixture::SetUp();
+        ASSERT_TRUE(QFile::exists(settingsFile())) << "the first start creates the file";
+        window.reset();
+    }
+
+    void writeFile(const QByteArray& bytes)
+    {
+        QFile file(settingsFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    SettingsRecord readFile()
+    {
+        QFile file(settingsFile());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return SettingsCodec::read(file).record;
+    }
+
+    static SettingsRecord placedRecord()
+    {
+        SettingsRecord record;
+        record.left = 1500;
+        record.top = 1200;
+        record.width = 9000;
+        record.height = 7500;
+        return record;
+    }
+
+    void expectWindowOnScreen()
+    {
+        const QRect place = window->geometry();
+        EXPECT_TRUE(window->screen()->availableGeometry().intersects(place));
+        EXPECT_GE(window->windowTwips().width, 7155);
+        EXPECT_GE(window->windowTwips().height, 7185);
+    }
+};
+
+TEST_F(SettingsFile, first_start_writes_the_window_and_the_design_state)
+{
+    const SettingsRecord record = readFile();
+    EXPECT_EQ(QFile(settingsFile()).size(), 44);
+    EXPECT_DOUBLE_EQ(record.width, 7155);
+    EXPECT_DOUBLE_EQ(record.height, 7185);
+    EXPECT_EQ(record.keepAspect + record.cutMarks + record.rotate, 0);
+    for (std::uint8_t format : record.formats)
+        EXPECT_EQ(format, 0);
+}
+
+TEST_F(SettingsFile, restores_place_size_and_options_into_slot_one)
+{
+    SettingsRecord record = placedRecord();
+    record.keepAspect = 1;
+    record.rotate = 1;
+    record.formats[std::size_t(k10x15 - 1)] = 255;
+    writeFile(SettingsCodec::encode(record));
+
+    open();
+    const TwipsRect place = window->windowTwips();
+    EXPECT_DOUBLE_EQ(place.left, 1500);
+    EXPECT_DOUBLE_EQ(place.top, 1200);
+    EXPECT_DOUBLE_EQ(place.width, 9000);
+    EXPECT_DOUBLE_EQ(place.height, 7500);
+    EXPECT_TRUE(option(k10x15).isChecked());
+    EXPECT_EQ(window->slots[1].chosenFormat(), k10x15);
+    EXPECT_EQ(window->slots[1].keepAspect, 1);
+    EXPECT_EQ(window->slots[1].rotate, 1);
+    EXPECT_EQ(window->slots[1].cutMarks, 0);
+}
+
+TEST_F(SettingsFile, any_non_zero_format_byte_chooses_its_option)
+{
+    SettingsRecord record = placedRecord();
+    record.formats[0] = 7;
+    writeFile(SettingsCodec::encode(record));
+    open();
+    EXPECT_TRUE(option(k9x9).isChecked());
+    EXPECT_EQ(window->slots[1].formats[0], 255);
+}
+
+TEST_F(SettingsFile, a_stored_height_below_the_minimum_gives_7800)
+{
+    SettingsRecord record = placedRecord();
+    record.height = 5000;
+    writeFile(SettingsCodec::encode(record));
+    open();
+    EXPECT_DOUBLE_EQ(window->windowTwips().height, 7800);
+}
+
+TEST_F(SettingsFile, a_broken_file_leaves_a_usable_window_and_keeps_readable_options)
+{
+    SettingsRecord garbage = placedRecord();
+    garbage.left = std::numeric_limits<double>::quiet_NaN();
+    garbage.width = 1e300;
+    garbage.cutMarks = 1;
+    garbage.formats[std::size_t(k9x13 - 1)] = 255;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool cutMarks;
+        bool nineByThirteen;
+    };
+    const Case cases[] = {
+        {"empty", QByteArray(), false, false},
+        {"short", SettingsCodec::encode(garbage).left(34), true, false},
+        {"nan_and_huge", SettingsCodec::encode(garbage), true, true},
+        {"far_off_screen", [] {
+             SettingsRecord r = placedRecord();
+             r.left = 900000;
+             r.top = -900000;
+             return SettingsCodec::encode(r);
+         }(), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(c.bytes);
+        open();
+        expectWindowOnScreen();
+        EXPECT_EQ(this->c().Check2->isChecked(), c.cutMarks);
+        EXPECT_EQ(option(k9x13).isChecked(), c.nineByThirteen);
+        window.reset();
+    }
+}
+
+TEST_F(SettingsFile, closing_with_ctrl_q_rewrites_the_record_from_the_controls)
+{
+    open();
+    fillWithFormat(k13x13);
+    c().Check2->click();
+    c().programm_Beenden->trigger();
+
+    const SettingsRecord record = readFile();
+    EXPECT_EQ(record.cutMarks, 1);
+    EXPECT_EQ(record.formats[std::size_t(k13x13 - 1)], 255);
+    EXPECT_DOUBLE_EQ(record.width, window->windowTwips().width);
+}
+
+TEST_F(SettingsFile, bytes_after_the_record_survive_closing)
+{
+    writeFile(SettingsCodec::encode(placedRecord()) + QByteArray("tail"));
+    open();
+    window->close();
+    QFile file(settingsFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().mid(44), QByteArray("tail"));
+}
+
+TEST_F(SettingsFile, a_folder_without_write_access_neither_stops_start_nor_close)
+{
+    QFile::remove(settingsFile());
+    QFile::setPermissions(folder(), QFile::ReadOwner | QFile::ExeOwner);
+    open();
+    EXPECT_TRUE(window->isVisible());
+    window->close();
+    QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace
