@@ -1,0 +1,82 @@
+#include "Form5.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ProgramIcon.h"
+#include "SmallWindow.h"
+#include "TwipsRect.h"
+
+Form5::Form5(std::function<void()> afterOk, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_afterOk(std::move(afterOk))
+    , m_text1(new QPlainTextEdit(this))
+    , m_image1(new QLabel(this))
+    , m_command1(new QPushButton(QStringLiteral("OK"), this))
+{
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(QStringLiteral("Über Kaleoform"));
+    setFixedSize(TwipsRect{0, 0, 4920, 3240}.toPixels().size());
+
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setGeometry(TwipsRect{120, 120, 4095, 2415}.toPixels());
+    m_text1->setReadOnly(true);
+    m_text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_text1->setPlainText(notice());
+
+    m_image1->setObjectName(QStringLiteral("Image1"));
+    const QRect iconRect = TwipsRect{4320, 120, 480, 480}.toPixels();
+    m_image1->setGeometry(iconRect);
+    m_image1->setPixmap(ProgramIcon::pixmap(iconRect.width()));
+
+    m_command1->setObjectName(QStringLiteral("Command1"));
+    m_command1->setGeometry(TwipsRect{1440, 2760, 1815, 375}.toPixels());
+    m_command1->setDefault(true);
+    connect(m_command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void Form5::Command1_Click()
+{
+    hide();
+    if (m_afterOk)
+        m_afterOk();
+}
+
+QString Form5::notice()
+{
+    return QStringLiteral(
+        "Kaleoform V2.1.1\n"
+        "\n"
+        "Druckt bis zu vier Bilder in neun Standardformaten gemeinsam auf ein A4-Blatt, "
+        "außerdem ganzseitige Bilder und Passbildbögen.\n"
+        "\n"
+        "Haftungsausschluss: Das Programm wird ohne jede Gewähr zur Verfügung gestellt. "
+        "Für Schäden, die aus seiner Benutzung entstehen, insbesondere für verlorene Daten "
+        "und verbrauchtes Papier oder verbrauchte Tinte, wird keine Haftung übernommen, "
+        "soweit das Gesetz dies zulässt.\n"
+        "\n"
+        "Kontakt:\n"
+        "Anschrift: —\n"
+        "Telefon: —\n"
+        "E-Mail: —\n"
+        "Internet: —");
+}
+
+void Form5::showEvent(QShowEvent* event)
+{
+    if (!m_placed) {
+        SmallWindow::centreOnScreen(*this);
+        m_placed = true;
+    }
+    m_command1->setFocus();
+    QWidget::showEvent(event);
+}
+
+void Form5::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    Command1_Click();
+}

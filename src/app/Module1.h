@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Dialogs.h"
+
+// The code module with the question asked before the page is printed.
+namespace Module1 {
+
+// "Soll der Druck jetzt gestartet werden?" with Yes and No; the answer as the box gave it
+// (Dialogs::Answer::Yes = 6, Dialogs::Answer::No = 7).
+Dialogs::Answer ConfirmPrintStart(Dialogs& dialogs);
+
+} // namespace Module1

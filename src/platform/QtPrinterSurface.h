@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QPainter>
+#include <QString>
+
+#include "PrinterSurface.h"
+
+class QPrinter;
+
+// The printer surface over the program's one long-lived QPrinter (a CUPS queue or a PDF
+// file), which the application owns and must keep alive as long as this surface. A job
+// begins at its first drawing call: the painter is begun then, with twips as its units
+// (a painter scale of the printer's resolution ÷ 1440).
+//
+// Origin: for a printer, the top-left corner of its printable area (the printer's own minimum
+// margins); for PDF output, which has no unprintable edge, the corner of the sheet. The
+// surface chooses between the two at the start of every job, since the printer set-up may
+// switch between a queue and a file in between.
+//
+// Pictures are drawn from the caller's QImage as it is, so one picture drawn many times
+// (the passport sheet) is embedded only once in the PDF the job produces.
+class QtPrinterSurface : public PrinterSurface {
+public:
+    explicit QtPrinterSurface(QPrinter& printer);
+    ~QtPrinterSurface() override;
+
+    QtPrinterSurface(const QtPrinterSurface&) = delete;
+    QtPrinterSurface& operator=(const QtPrinterSurface&) = delete;
+
+    void setOrientation(int orientation) override;
+    void setScaleMode(int scaleMode) override;
+    int pageWidth() const override;
+    int pageHeight() const override;
+    void drawPicture(const Picture& picture, double left, double top, double width, double height) override;
+    void drawLine(double x1, double y1, double x2, double y2, int colour, int flags) override;
+    [[nodiscard]] bool endDocument(QString* error) override;
+
+private:
+    enum class JobState { Idle, Painting, Failed };
+
+    // Starts the job when none runs; false when it could not start (or failed before).
+    bool ensureJob();
+    QString startFailure() const;
+
+    QPrinter& m_printer;
+    QPainter m_painter;
+    JobState m_state = JobState::Idle;
+    QString m_error;
+};

@@ -1,0 +1,60 @@
+#include "RecordingPrinterSurface.h"
+
+#include "Picture.h"
+
+RecordingPrinterSurface::RecordingPrinterSurface(int portraitWidth, int portraitHeight)
+    : m_portraitWidth(portraitWidth)
+    , m_portraitHeight(portraitHeight)
+{
+}
+
+void RecordingPrinterSurface::setOrientation(int orientation)
+{
+    m_orientation = orientation;
+    m_calls.push_back({.kind = Call::Kind::SetOrientation, .value = orientation});
+}
+
+void RecordingPrinterSurface::setScaleMode(int scaleMode)
+{
+    m_calls.push_back({.kind = Call::Kind::SetScaleMode, .value = scaleMode});
+}
+
+int RecordingPrinterSurface::pageWidth() const
+{
+    return m_orientation == Landscape ? m_portraitHeight : m_portraitWidth;
+}
+
+int RecordingPrinterSurface::pageHeight() const
+{
+    return m_orientation == Landscape ? m_portraitWidth : m_portraitHeight;
+}
+
+void RecordingPrinterSurface::drawPicture(const Picture& picture, double left, double top, double width, double height)
+{
+    m_calls.push_back({.kind = Call::Kind::DrawPicture, .image = picture.image, .rect = QRectF(left, top, width, height)});
+}
+
+void RecordingPrinterSurface::drawLine(double x1, double y1, double x2, double y2, int colour, int flags)
+{
+    m_calls.push_back({.kind = Call::Kind::DrawLine, .line = QLineF(x1, y1, x2, y2), .colour = colour, .flags = flags});
+}
+
+bool RecordingPrinterSurface::endDocument(QString* error)
+{
+    m_calls.push_back({.kind = Call::Kind::EndDocument});
+    if (m_failure.isEmpty())
+        return true;
+    if (error)
+        *error = m_failure;
+    return false;
+}
+
+std::vector<RecordingPrinterSurface::Call> RecordingPrinterSurface::calls(Call::Kind kind) const
+{
+    std::vector<Call> matching;
+    for (const Call& call : m_calls) {
+        if (call.kind == kind)
+            matching.push_back(call);
+    }
+    return matching;
+}
