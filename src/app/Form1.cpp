@@ -21,7 +21,10 @@
 namespace {
 
 constexpr double kDesignWidth = 7035;
-constexpr double kDesignHeight = 7185;
+// At the minimum height of 7185 the frame "Funktionen" is too low to show "Bild um 90°
+// drehen", and the user cannot resize the window; so a first start opens at the height the
+// program gives every window that is too low.
+constexpr double kFirstStartHeight = MainWindowLayout::kHeightWhenTooLow;
 const QColor kLightGrey(0xC0, 0xC0, 0xC0); // the 16-colour palette's light grey
 
 QString joinProgramPath(const QString& folder, const QString& fileName)
@@ -58,7 +61,7 @@ Form1::Form1(Services services, QWidget* parent)
     m_settingsPath = m_services.programFolder;
     connectHandlers();
 
-    const QSize designPixels = TwipsRect{0, 0, kDesignWidth, kDesignHeight}.toPixels().size();
+    const QSize designPixels = TwipsRect{0, 0, kDesignWidth, kFirstStartHeight}.toPixels().size();
     setFixedSize(designPixels);
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - QPoint(designPixels.width() / 2, designPixels.height() / 2));

@@ -32,6 +32,8 @@ struct ControlSpec {
 };
 
 // Design places in twips; the layout arithmetic moves most of them when the window is sized.
+// The check boxes reach nearly to the right edge of their frame, where a dialog font on
+// Linux needs a little more room than the original design gave them.
 const ControlSpec kControls[] = {
     {"Frame2", Kind::Frame, nullptr, "Bilddaten", nullptr, {120, 0, 4455, 7095}},
     {"Label1", Kind::Label, "Frame2", "Bild Nr.", nullptr, {120, 240, 4215, 375}},
@@ -46,11 +48,11 @@ const ControlSpec kControls[] = {
      {3360, 960, 975, 855}, QStyle::SP_TrashIcon},
     {"Frame3", Kind::Frame, "Frame2", "Funktionen (für aktuelles Bild)", nullptr, {120, 1920, 2415, 1455}},
     {"Check1", Kind::CheckBox, "Frame3", "Seitenverhältnis beibehalten", "Bild nicht verzerrt darstellen",
-     {120, 240, 2175, 375}},
+     {75, 240, 2310, 375}},
     {"Check2", Kind::CheckBox, "Frame3", "Schneidmarken drucken",
-     "Schneidmarken drucken, wenn das Bild weiße Ränder hat", {120, 600, 2175, 375}},
+     "Schneidmarken drucken, wenn das Bild weiße Ränder hat", {75, 600, 2310, 375}},
     {"Check3", Kind::CheckBox, "Frame3", "Bild um 90° drehen", "Bildausrichtung um 90° verändern",
-     {120, 960, 2175, 375}},
+     {75, 960, 2310, 375}},
     {"Picture9", Kind::Container, "Frame2", nullptr, nullptr, {2640, 2040, 1695, 1335}},
     {"Picture2", Kind::PictureBox, "Picture9", nullptr, nullptr, {0, 0, 1695, 975}},
     {"Frame4", Kind::Frame, "Frame2", "Bildformat", nullptr, {120, 3480, 4215, 1935}},
@@ -107,9 +109,14 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
     case Kind::Button:
         widget = new QPushButton(caption, parent);
         break;
-    case Kind::CheckBox:
-        widget = new QCheckBox(caption, parent);
+    case Kind::CheckBox: {
+        auto* check = new QCheckBox(caption, parent);
+        QFont font = check->font();
+        font.setStretch(QFont::SemiCondensed);
+        check->setFont(font);
+        widget = check;
         break;
+    }
     case Kind::Option: {
         widget = new OptionButton(caption, parent);
         break;

@@ -61,7 +61,7 @@ TEST_F(SettingsFile, first_start_writes_the_window_and_the_design_state)
     const SettingsRecord record = readFile();
     EXPECT_EQ(QFile(settingsFile()).size(), 44);
     EXPECT_DOUBLE_EQ(record.width, 7155);
-    EXPECT_DOUBLE_EQ(record.height, 7185);
+    EXPECT_DOUBLE_EQ(record.height, 7800);
     EXPECT_EQ(record.keepAspect + record.cutMarks + record.rotate, 0);
     for (std::uint8_t format : record.formats)
         EXPECT_EQ(format, 0);

@@ -32,15 +32,16 @@ TEST_F(Form1Start, shows_slot_one_with_nothing_to_print)
     EXPECT_FALSE(c().Command3->isVisible());
 }
 
-TEST_F(Form1Start, window_gets_minimum_width_and_lays_out_first_start_frames)
+TEST_F(Form1Start, first_start_window_is_minimum_width_and_high_enough_for_every_check_box)
 {
     const TwipsRect place = window->windowTwips();
     EXPECT_DOUBLE_EQ(place.width, 7155);
-    EXPECT_DOUBLE_EQ(place.height, 7185);
-    EXPECT_EQ(window->frames().frame2, (TwipsRect{120, 0, 4530, 6385}));
+    EXPECT_DOUBLE_EQ(place.height, 7800);
+    EXPECT_EQ(window->frames().frame2, (TwipsRect{120, 0, 4530, 7000}));
     EXPECT_DOUBLE_EQ(window->picture1Twips().width, 1945);
     EXPECT_DOUBLE_EQ(window->dataPanel().picture9.width, 1770);
-    EXPECT_DOUBLE_EQ(window->dataPanel().picture9.height, 760);
+    EXPECT_DOUBLE_EQ(window->dataPanel().frame3.height, 1375);
+    EXPECT_GE(window->dataPanel().frame3.height, 960 + 375) << "Check3 fits inside Frame3";
 }
 
 TEST_F(Form1Start, menu_items_have_their_names_captions_and_shortcuts)

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "ProgramFont.h"
+
 int main(int argc, char** argv)
 {
     // Test discovery runs the binary at build time, where no display may be set.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    ProgramFont::install(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,16 @@
+#include "ProgramFont.h"
+
+#include <QApplication>
+#include <QFont>
+
+namespace ProgramFont {
+
+void install(QApplication& application)
+{
+    QFont font(QStringLiteral("Nimbus Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8);
+    application.setFont(font);
+}
+
+} // namespace ProgramFont
