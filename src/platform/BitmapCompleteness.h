@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QByteArrayView>
+
+#include "PictureKind.h"
+
+// Whether a BMP, GIF or JPEG file holds all of its picture. Qt's decoders read a file that
+// stops early as a picture with a grey or blank rest and report success; these checks find
+// the cut by the file's structure. Where the structure is not what they expect they answer
+// true and leave the verdict to the decoder. Metafiles are checked by their own readers.
+bool bitmapDataComplete(PictureKind kind, QByteArrayView file);

@@ -1,0 +1,207 @@
+#include "PictureFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include <cmath>
+
+#include "BitmapCompleteness.h"
+#include "EmfFile.h"
+#include "OpaqueImage.h"
+#include "PictureKind.h"
+#include "Units.h"
+#include "WmfFile.h"
+
+namespace {
+
+using SizeChooser = std::function<QSize(QSize)>;
+
+constexpr qint64 kBytesPerPixel = 4;
+constexpr qsizetype kHeadSize = 64;
+
+QString named(const QString& path)
+{
+    return QStringLiteral("„%1“").arg(QFileInfo(path).fileName());
+}
+
+PictureLoadResult failure(QString message)
+{
+    return {std::nullopt, std::move(message)};
+}
+
+// The limit Qt's image readers keep to, in bytes; no limit when it is switched off.
+std::optional<qint64> allocationLimitBytes()
+{
+    const int megabytes = QImageReader::allocationLimit();
+    if (megabytes <= 0)
+        return std::nullopt;
+    return qint64(megabytes) * 1024 * 1024;
+}
+
+bool fitsAllocationLimit(QSize size)
+{
+    const std::optional<qint64> limit = allocationLimitBytes();
+    return !limit || qint64(size.width()) * size.height() * kBytesPerPixel <= *limit;
+}
+
+QSize chosenSize(QSize natural, const SizeChooser& chooseSize)
+{
+    if (!chooseSize)
+        return natural;
+    const QSize chosen = chooseSize(natural);
+    return chosen.isValid() && !chosen.isEmpty() ? chosen : natural;
+}
+
+QSizeF himetricOfPixels(QSize pixels)
+{
+    return QSizeF(Units::pixelsToHimetric(pixels.width()), Units::pixelsToHimetric(pixels.height()));
+}
+
+QSize pixelsOfHimetric(QSizeF himetric)
+{
+    const auto pixels = [](double value) {
+        return int(std::max(1.0, std::min(double(INT_MAX), std::round(Units::himetricToPixels(value)))));
+    };
+    return QSize(pixels(himetric.width()), pixels(himetric.height()));
+}
+
+// Runs the completeness check over the whole file, mapped into memory where possible. Keeps
+// the file position, which an image reader may be in the middle of.
+bool fileDataComplete(QFile& file, PictureKind kind)
+{
+    const qint64 size = file.size();
+    if (uchar* mapped = file.map(0, size)) {
+        const bool complete = bitmapDataComplete(kind, QByteArrayView(reinterpret_cast<const char*>(mapped), size));
+        file.unmap(mapped);
+        return complete;
+    }
+    const qint64 position = file.pos();
+    file.seek(0);
+    const bool complete = bitmapDataComplete(kind, file.readAll());
+    file.seek(position);
+    return complete;
+}
+
+const char* formatOf(PictureKind kind)
+{
+    switch (kind) {
+    case PictureKind::Bmp: return "bmp";
+    case PictureKind::Gif: return "gif";
+    default: return "jpeg";
+    }
+}
+
+PictureLoadResult tooLarge(const QString& path, QSize size)
+{
+    return failure(QStringLiteral("Das Bild %1 ist zu groß (%2 × %3 Bildpunkte).")
+                       .arg(named(path))
+                       .arg(size.width())
+                       .arg(size.height()));
+}
+
+PictureLoadResult unreadable(const QString& path, const QImageReader& reader)
+{
+    QString problem;
+    switch (reader.error()) {
+    case QImageReader::DeviceError: problem = QStringLiteral("Die Datei lässt sich nicht lesen."); break;
+    case QImageReader::UnsupportedFormatError: problem = QStringLiteral("Das Bildformat wird nicht unterstützt."); break;
+    default: problem = QStringLiteral("Die Bilddaten sind beschädigt."); break;
+    }
+    return failure(QStringLiteral("Das Bild %1 kann nicht gelesen werden. %2").arg(named(path), problem));
+}
+
+PictureLoadResult loadBitmap(QFile& file, PictureKind kind, const QString& path, const SizeChooser& chooseSize)
+{
+    QImageReader reader(&file, formatOf(kind));
+    reader.setDecideFormatFromContent(false);
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    if (!stored.isValid() || stored.isEmpty())
+        return unreadable(path, reader);
+    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const QSize natural = turned ? stored.transposed() : stored;
+    // JPEG is decoded reduced; the other kinds are decoded whole before any scaling.
+    if (kind != PictureKind::Jpeg && !fitsAllocationLimit(natural))
+        return tooLarge(path, natural);
+    if (!fileDataComplete(file, kind))
+        return failure(QStringLiteral("Das Bild %1 ist unvollständig.").arg(named(path)));
+
+    const QSize wanted = chosenSize(natural, chooseSize);
+    if (wanted != natural)
+        reader.setScaledSize(turned ? wanted.transposed() : wanted);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return fitsAllocationLimit(natural) ? unreadable(path, reader) : tooLarge(path, natural);
+    return {Picture{opaqueOnWhite(image), himetricOfPixels(natural)}, {}};
+}
+
+template <typename Metafile>
+PictureLoadResult loadMetafile(QFile& file, const QString& path, const SizeChooser& chooseSize)
+{
+    const std::optional<qint64> limit = allocationLimitBytes();
+    if (limit && file.size() > *limit)
+        return failure(QStringLiteral("Die Datei %1 ist zu groß.").arg(named(path)));
+    file.seek(0);
+    QString error;
+    const std::optional<Metafile> metafile = Metafile::read(file.readAll(), &error);
+    if (!metafile)
+        return failure(QStringLiteral("%1: %2").arg(named(path), error));
+
+    const QSize size = chosenSize(pixelsOfHimetric(metafile->himetric()), chooseSize);
+    if (!fitsAllocationLimit(size))
+        return tooLarge(path, size);
+    QImage image = metafile->render(size);
+    if (image.isNull())
+        return failure(QStringLiteral("Das Bild %1 kann nicht gezeichnet werden.").arg(named(path)));
+    return {Picture{std::move(image), metafile->himetric()}, {}};
+}
+
+} // namespace
+
+PictureLoadResult loadPicture(const QString& path)
+{
+    return loadPicture(path, nullptr);
+}
+
+PictureLoadResult loadPicture(const QString& path, const std::function<QSize(QSize natural)>& chooseSize)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile())
+        return failure(QStringLiteral("Die Datei %1 gibt es nicht.").arg(named(path)));
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(QStringLiteral("Die Datei %1 kann nicht geöffnet werden: %2").arg(named(path), file.errorString()));
+    if (file.size() == 0)
+        return failure(QStringLiteral("Die Datei %1 ist leer.").arg(named(path)));
+
+    const PictureKind kind = pictureKindOf(file.peek(kHeadSize));
+    switch (kind) {
+    case PictureKind::Bmp:
+    case PictureKind::Gif:
+    case PictureKind::Jpeg: return loadBitmap(file, kind, path, chooseSize);
+    case PictureKind::Wmf: return loadMetafile<WmfFile>(file, path, chooseSize);
+    case PictureKind::Emf: return loadMetafile<EmfFile>(file, path, chooseSize);
+    case PictureKind::Unknown: break;
+    }
+    return failure(
+        QStringLiteral("Die Datei %1 ist kein Bild im Format BMP, GIF, JPEG, WMF oder EMF.").arg(named(path)));
+}
+
+bool savePictureAsBmp(const Picture& picture, const QString& path, QString* error)
+{
+    auto fail = [error](const QString& message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    if (picture.isEmpty())
+        return fail(QStringLiteral("Es gibt kein Bild, das gespeichert werden könnte."));
+    // Qt writes images without an alpha channel as 24 bits per pixel.
+    QImageWriter writer(path, "bmp");
+    if (!writer.write(picture.image.convertToFormat(QImage::Format_RGB32))) {
+        return fail(QStringLiteral("Die Datei %1 kann nicht gespeichert werden: %2")
+                        .arg(named(path), writer.errorString()));
+    }
+    return true;
+}

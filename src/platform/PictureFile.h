@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+#include "Picture.h"
+
+// Reading picture files of the five kinds (BMP, GIF, JPEG, WMF, EMF) and writing BMP files.
+//
+// The kind is told by the file's content (PictureKind), so a file with the wrong extension
+// loads as what it is; anything else, a PNG included, is refused. Loaded images are opaque
+// (RGB32): transparent parts of GIFs and BMPs and the background of metafiles are white.
+// A picture's himetric size is its natural size (bitmaps at 96 pixels per inch, metafiles
+// their own bounds), also when it was decoded at another pixel size.
+//
+// No picture is decoded into more memory than QImageReader::allocationLimit() allows (Qt's
+// default 128 MB); a file claiming a larger size gives an error instead.
+
+struct PictureLoadResult {
+    std::optional<Picture> picture;
+    QString error; // a German message for the user when `picture` is empty
+};
+
+// Loads the picture at its natural pixel size.
+PictureLoadResult loadPicture(const QString& path);
+
+// Decodes at the pixel size `chooseSize` picks from the natural pixel size (the upright size,
+// after the EXIF orientation). JPEG is decoded reduced by the decoder itself through
+// QImageReader::setScaledSize; metafiles are drawn at that size. An empty or invalid choice
+// keeps the natural size.
+PictureLoadResult loadPicture(const QString& path, const std::function<QSize(QSize natural)>& chooseSize);
+
+// Writes the picture as a 24-bit BMP file. False with a German message in `error` (if given)
+// when the picture is empty or the file cannot be written.
+bool savePictureAsBmp(const Picture& picture, const QString& path, QString* error);

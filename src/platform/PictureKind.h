@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QByteArrayView>
+
+// The five kinds of picture file the program reads, told by their first bytes, never by the
+// file name: a JPEG named .bmp is read as a JPEG, and a PNG is no picture for us.
+enum class PictureKind { Unknown, Bmp, Gif, Jpeg, Wmf, Emf };
+
+// `head` is the start of the file; 64 bytes are enough for every kind.
+PictureKind pictureKindOf(QByteArrayView head);

@@ -1,0 +1,437 @@
+#include "WmfPlayer.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+#include "Dib.h"
+
+namespace {
+
+constexpr std::size_t kMaxSavedStates = 1000;
+constexpr std::size_t kMaxObjects = 0xFFFF;
+
+constexpr quint32 kSrcCopy = 0x00CC0020;
+constexpr quint32 kPatCopy = 0x00F00021;
+constexpr quint32 kBlackness = 0x00000042;
+constexpr quint32 kWhiteness = 0x00FF0062;
+
+// A COLORREF over two words: red and green in the first, blue in the second.
+QColor colourAt(const WmfRecord& record, qsizetype word)
+{
+    const quint16 redGreen = record.u16(word);
+    const quint16 blue = record.u16(word + 1);
+    return QColor(redGreen & 0xFF, redGreen >> 8, blue & 0xFF);
+}
+
+QPointF pointAt(const WmfRecord& record, qsizetype word) // x then y
+{
+    return QPointF(record.s16(word), record.s16(word + 1));
+}
+
+QPointF reversedPointAt(const WmfRecord& record, qsizetype word) // y then x
+{
+    return QPointF(record.s16(word + 1), record.s16(word));
+}
+
+// Rectangles are stored bottom, right, top, left.
+QRectF rectAt(const WmfRecord& record, qsizetype word)
+{
+    const QPointF bottomRight = reversedPointAt(record, word);
+    const QPointF topLeft = reversedPointAt(record, word + 2);
+    return QRectF(topLeft, bottomRight).normalized();
+}
+
+QPolygonF pointsAt(const WmfRecord& record, qsizetype word, int count)
+{
+    QPolygonF points;
+    points.reserve(count);
+    for (int i = 0; i < count; ++i)
+        points.append(pointAt(record, word + 2 * i));
+    return points;
+}
+
+QPen penFrom(const WmfRecord& record)
+{
+    const quint16 style = record.u16(0);
+    const int width = std::abs(int(record.s16(1)));
+    QPen pen(colourAt(record, 3), width); // width 0 is Qt's one-pixel cosmetic pen, as in GDI
+    switch (style & 0x0F) {
+    case 1: pen.setStyle(Qt::DashLine); break;
+    case 2: pen.setStyle(Qt::DotLine); break;
+    case 3: pen.setStyle(Qt::DashDotLine); break;
+    case 4: pen.setStyle(Qt::DashDotDotLine); break;
+    case 5: pen.setStyle(Qt::NoPen); break;
+    case 8: pen.setStyle(Qt::DotLine); break;
+    default: pen.setStyle(Qt::SolidLine); break;
+    }
+    switch (style & 0x0F00) {
+    case 0x0100: pen.setCapStyle(Qt::SquareCap); break;
+    case 0x0200: pen.setCapStyle(Qt::FlatCap); break;
+    default: pen.setCapStyle(Qt::RoundCap); break;
+    }
+    switch (style & 0xF000) {
+    case 0x1000: pen.setJoinStyle(Qt::BevelJoin); break;
+    case 0x2000: pen.setJoinStyle(Qt::MiterJoin); break;
+    default: pen.setJoinStyle(Qt::RoundJoin); break;
+    }
+    return pen;
+}
+
+QBrush brushFrom(const WmfRecord& record)
+{
+    const QColor colour = colourAt(record, 1);
+    switch (record.u16(0)) {
+    case 1: return Qt::NoBrush;
+    case 2: {
+        static constexpr Qt::BrushStyle kHatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
+                                                      Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+        const quint16 hatch = record.u16(3);
+        return QBrush(colour, hatch < std::size(kHatches) ? kHatches[hatch] : Qt::SolidPattern);
+    }
+    default: return QBrush(colour);
+    }
+}
+
+// Angle in degrees, counter-clockwise from three o'clock, of the ray from the centre of
+// `box` through `point`, measured on the ellipse as QPainterPath::arcTo() counts angles.
+double angleOnEllipse(const QRectF& box, const QPointF& point)
+{
+    const QPointF centre = box.center();
+    const double x = (point.x() - centre.x()) / box.width();
+    const double y = (point.y() - centre.y()) / box.height();
+    return std::atan2(-y, x) * 180.0 / M_PI;
+}
+
+} // namespace
+
+WmfPlayer::WmfPlayer(QPainter& painter, const QRectF& window, const QSizeF& viewport, quint16 objectCount)
+    : m_painter(painter)
+    , m_viewport(viewport)
+{
+    m_state.window = window;
+    m_state.pen = QPen(Qt::black, 0);
+    m_state.brush = QBrush(Qt::white);
+    m_objects.resize(objectCount);
+    m_painter.setPen(m_state.pen);
+    m_painter.setBrush(m_state.brush);
+    applyWindow();
+}
+
+WmfPlayer::~WmfPlayer()
+{
+    while (!m_saved.empty()) {
+        m_saved.pop_back();
+        m_painter.restore();
+    }
+}
+
+void WmfPlayer::play(const WmfRecord& record)
+{
+    switch (record.function) {
+    case WmfFunction::SetWindowOrg:
+        if (record.has(2)) {
+            m_state.window.moveTopLeft(reversedPointAt(record, 0));
+            applyWindow();
+        }
+        break;
+    case WmfFunction::SetWindowExt:
+        if (record.has(2)) {
+            m_state.window.setSize(QSizeF(record.s16(1), record.s16(0)));
+            applyWindow();
+        }
+        break;
+    case WmfFunction::OffsetWindowOrg:
+        if (record.has(2)) {
+            m_state.window.translate(reversedPointAt(record, 0));
+            applyWindow();
+        }
+        break;
+    case WmfFunction::SetPolyFillMode:
+        m_state.fillRule = record.u16(0) == 2 ? Qt::WindingFill : Qt::OddEvenFill;
+        break;
+    case WmfFunction::CreatePenIndirect:
+        addObject(record.has(5) ? Object(penFrom(record)) : Object(Placeholder()));
+        break;
+    case WmfFunction::CreateBrushIndirect:
+        addObject(record.has(4) ? Object(brushFrom(record)) : Object(Placeholder()));
+        break;
+    case WmfFunction::DibCreatePatternBrush: {
+        const QImage pattern = dibToImage(record.tail(2));
+        addObject(pattern.isNull() ? Object(Placeholder()) : Object(QBrush(pattern)));
+        break;
+    }
+    case WmfFunction::CreatePatternBrush:
+    case WmfFunction::CreatePalette:
+    case WmfFunction::CreateFontIndirect:
+    case WmfFunction::CreateRegion:
+        addObject(Placeholder());
+        break;
+    case WmfFunction::SelectObject: selectObject(record.u16(0)); break;
+    case WmfFunction::DeleteObject: deleteObject(record.u16(0)); break;
+    case WmfFunction::SaveDc: saveState(); break;
+    case WmfFunction::RestoreDc: restoreState(record.s16(0)); break;
+    case WmfFunction::MoveTo:
+        if (record.has(2))
+            m_state.position = reversedPointAt(record, 0);
+        break;
+    case WmfFunction::LineTo:
+        if (record.has(2)) {
+            const QPointF to = reversedPointAt(record, 0);
+            m_painter.drawLine(m_state.position, to);
+            m_state.position = to;
+        }
+        break;
+    case WmfFunction::Rectangle: drawRectangle(record); break;
+    case WmfFunction::RoundRect: drawRoundRect(record); break;
+    case WmfFunction::Ellipse: drawEllipse(record); break;
+    case WmfFunction::Arc:
+    case WmfFunction::Pie:
+    case WmfFunction::Chord: drawArc(record); break;
+    case WmfFunction::Polygon: drawPolygon(record, true); break;
+    case WmfFunction::Polyline: drawPolygon(record, false); break;
+    case WmfFunction::PolyPolygon: drawPolyPolygon(record); break;
+    case WmfFunction::IntersectClipRect: clipRectangle(record, false); break;
+    case WmfFunction::ExcludeClipRect: clipRectangle(record, true); break;
+    case WmfFunction::PatBlt: patternFill(record); break;
+    case WmfFunction::StretchDib:
+    case WmfFunction::DibStretchBlt:
+    case WmfFunction::DibBitBlt: drawBitmap(record); break;
+    default: break;
+    }
+}
+
+void WmfPlayer::applyWindow()
+{
+    const QRectF& window = m_state.window;
+    if (window.width() == 0 || window.height() == 0)
+        return;
+    QTransform transform;
+    transform.scale(m_viewport.width() / window.width(), m_viewport.height() / window.height());
+    transform.translate(-window.x(), -window.y());
+    m_painter.setTransform(transform);
+}
+
+void WmfPlayer::addObject(Object object)
+{
+    for (Object& slot : m_objects) {
+        if (std::holds_alternative<std::monostate>(slot)) {
+            slot = std::move(object);
+            return;
+        }
+    }
+    if (m_objects.size() < kMaxObjects)
+        m_objects.push_back(std::move(object));
+}
+
+void WmfPlayer::selectObject(quint16 index)
+{
+    if (index >= m_objects.size())
+        return;
+    if (const QPen* pen = std::get_if<QPen>(&m_objects[index])) {
+        m_state.pen = *pen;
+        m_painter.setPen(*pen);
+    } else if (const QBrush* brush = std::get_if<QBrush>(&m_objects[index])) {
+        m_state.brush = *brush;
+        m_painter.setBrush(*brush);
+    }
+}
+
+void WmfPlayer::deleteObject(quint16 index)
+{
+    if (index < m_objects.size())
+        m_objects[index] = std::monostate();
+}
+
+void WmfPlayer::saveState()
+{
+    if (m_saved.size() >= kMaxSavedStates)
+        return;
+    m_saved.push_back(m_state);
+    m_painter.save();
+}
+
+// A negative number goes back that many saved states; a positive one to the state that
+// SaveDC numbered so (the first save is 1).
+void WmfPlayer::restoreState(qint16 which)
+{
+    const qsizetype depth = qsizetype(m_saved.size());
+    const qsizetype keep = which < 0 ? depth + which : qsizetype(which) - 1;
+    if (which == 0 || keep < 0 || keep >= depth)
+        return;
+    while (qsizetype(m_saved.size()) > keep) {
+        m_state = m_saved.back();
+        m_saved.pop_back();
+        m_painter.restore();
+    }
+}
+
+void WmfPlayer::drawRectangle(const WmfRecord& record)
+{
+    if (record.has(4))
+        m_painter.drawRect(rectAt(record, 0));
+}
+
+void WmfPlayer::drawRoundRect(const WmfRecord& record)
+{
+    if (!record.has(6))
+        return;
+    const QSizeF corner(std::abs(record.s16(1)) / 2.0, std::abs(record.s16(0)) / 2.0);
+    m_painter.drawRoundedRect(rectAt(record, 2), corner.width(), corner.height(), Qt::AbsoluteSize);
+}
+
+void WmfPlayer::drawEllipse(const WmfRecord& record)
+{
+    if (record.has(4))
+        m_painter.drawEllipse(rectAt(record, 0));
+}
+
+// Arc, pie and chord: the ends are given as points on rays from the centre; GDI draws
+// counter-clockwise from the start ray to the end ray.
+void WmfPlayer::drawArc(const WmfRecord& record)
+{
+    if (!record.has(8))
+        return;
+    const QRectF box = rectAt(record, 4);
+    if (box.isEmpty())
+        return;
+    const double start = angleOnEllipse(box, reversedPointAt(record, 2));
+    double sweep = angleOnEllipse(box, reversedPointAt(record, 0)) - start;
+    if (sweep <= 0)
+        sweep += 360.0;
+
+    QPainterPath path;
+    if (record.function == WmfFunction::Pie)
+        path.moveTo(box.center());
+    else
+        path.arcMoveTo(box, start);
+    path.arcTo(box, start, sweep);
+    if (record.function == WmfFunction::Arc) {
+        m_painter.strokePath(path, m_state.pen);
+        return;
+    }
+    path.closeSubpath();
+    m_painter.drawPath(path);
+}
+
+void WmfPlayer::drawPolygon(const WmfRecord& record, bool closed)
+{
+    const int count = record.u16(0);
+    if (count == 0 || !record.has(1 + 2 * qsizetype(count)))
+        return;
+    const QPolygonF points = pointsAt(record, 1, count);
+    if (closed)
+        m_painter.drawPolygon(points, m_state.fillRule);
+    else
+        m_painter.drawPolyline(points);
+}
+
+void WmfPlayer::drawPolyPolygon(const WmfRecord& record)
+{
+    const int polygons = record.u16(0);
+    if (!record.has(1 + qsizetype(polygons)))
+        return;
+    qsizetype total = 0;
+    for (int i = 0; i < polygons; ++i)
+        total += record.u16(1 + i);
+    qsizetype word = 1 + polygons;
+    if (!record.has(word + 2 * total))
+        return;
+
+    QPainterPath path;
+    path.setFillRule(m_state.fillRule);
+    for (int i = 0; i < polygons; ++i) {
+        const int count = record.u16(1 + i);
+        path.addPolygon(pointsAt(record, word, count));
+        path.closeSubpath();
+        word += 2 * qsizetype(count);
+    }
+    m_painter.drawPath(path);
+}
+
+void WmfPlayer::clipRectangle(const WmfRecord& record, bool exclude)
+{
+    if (!record.has(4))
+        return;
+    const QRectF rect = rectAt(record, 0);
+    if (!exclude) {
+        m_painter.setClipRect(rect, Qt::IntersectClip);
+        return;
+    }
+    QPainterPath area;
+    if (m_painter.hasClipping())
+        area = m_painter.clipPath();
+    else
+        area.addRect(m_painter.transform().inverted().mapRect(QRectF(QPointF(), m_viewport)));
+    QPainterPath hole;
+    hole.addRect(rect);
+    m_painter.setClipPath(area.subtracted(hole));
+}
+
+void WmfPlayer::patternFill(const WmfRecord& record)
+{
+    if (!record.has(6))
+        return;
+    const QRectF rect = QRectF(reversedPointAt(record, 4), QSizeF(record.s16(3), record.s16(2))).normalized();
+    switch (record.u32(0)) {
+    case kPatCopy: m_painter.fillRect(rect, m_state.brush); break;
+    case kBlackness: m_painter.fillRect(rect, Qt::black); break;
+    case kWhiteness: m_painter.fillRect(rect, Qt::white); break;
+    default: break;
+    }
+}
+
+// The three bitmap records differ in their fields before the bitmap; the two blits have a
+// form without a bitmap (a plain raster operation), told apart by the record's size.
+void WmfPlayer::drawBitmap(const WmfRecord& record)
+{
+    const qsizetype wordsWithoutBitmap = record.function >> 8;
+    QSizeF sourceSize;
+    QPointF source;
+    QRectF target;
+    qsizetype dibWord = 0;
+    switch (record.function) {
+    case WmfFunction::StretchDib:
+        if (record.u16(2) != 0) // palette indices instead of colours
+            return;
+        sourceSize = QSizeF(record.s16(4), record.s16(3));
+        source = reversedPointAt(record, 5);
+        target = QRectF(reversedPointAt(record, 9), QSizeF(record.s16(8), record.s16(7)));
+        dibWord = 11;
+        break;
+    case WmfFunction::DibStretchBlt:
+        if (record.params.size() <= wordsWithoutBitmap * 2)
+            return;
+        sourceSize = QSizeF(record.s16(3), record.s16(2));
+        source = reversedPointAt(record, 4);
+        target = QRectF(reversedPointAt(record, 8), QSizeF(record.s16(7), record.s16(6)));
+        dibWord = 10;
+        break;
+    default: // DibBitBlt
+        if (record.params.size() <= wordsWithoutBitmap * 2)
+            return;
+        source = reversedPointAt(record, 2);
+        sourceSize = QSizeF(record.s16(5), record.s16(4));
+        target = QRectF(reversedPointAt(record, 6), sourceSize);
+        dibWord = 8;
+        break;
+    }
+    if (record.u32(0) != kSrcCopy || sourceSize.isEmpty() || target.width() == 0 || target.height() == 0)
+        return;
+    const QByteArrayView dib = record.tail(dibWord);
+    const QImage image = dibToImage(dib);
+    if (image.isNull())
+        return;
+
+    // Source rows of a bottom-up bitmap count from its last row.
+    const bool bottomUp = readDibHeader(dib)->height > 0;
+    const double sourceTop = bottomUp ? image.height() - source.y() - sourceSize.height() : source.y();
+    const QRect sourceRect =
+        QRectF(QPointF(source.x(), sourceTop), sourceSize).toRect().intersected(image.rect());
+    if (sourceRect.isEmpty())
+        return;
+    QImage part = image.copy(sourceRect);
+    part = part.mirrored(target.width() < 0, target.height() < 0);
+    m_painter.drawImage(target.normalized(), part);
+}

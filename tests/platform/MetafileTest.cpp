@@ -1,0 +1,140 @@
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+#include "MetafileFixture.h"
+#include "PictureFile.h"
+#include "QtPrinting.h"
+#include "SamplePictures.h"
+
+using SamplePictures::colourNear;
+
+namespace {
+
+constexpr int kTolerance = 8;
+
+struct MetafileCase {
+    const char* name;
+    const char* fileName;
+    std::function<bool(const MetafileFixture&, const QString&)> write;
+    QPoint origin;
+    bool bitmapDrawn;
+    QSize chosenSize; // empty: natural size
+};
+
+std::ostream& operator<<(std::ostream& os, const MetafileCase& c)
+{
+    return os << c.name;
+}
+
+bool placeableWmf(const MetafileFixture& drawing, const QString& path)
+{
+    return writeWmf(drawing, path, true);
+}
+
+bool plainWmf(const MetafileFixture& drawing, const QString& path)
+{
+    return writeWmf(drawing, path, false);
+}
+
+class MetafileRenderTest : public ::testing::TestWithParam<MetafileCase> {
+protected:
+    QTemporaryDir m_dir;
+};
+
+// Every filled shape shows its own colour at its probe point, at any output size: a renderer
+// that leaves shapes unfilled, blends colours or ignores the window origin fails here.
+TEST_P(MetafileRenderTest, draws_each_shape_in_its_colour)
+{
+    const MetafileCase& c = GetParam();
+    const MetafileFixture drawing = MetafileFixture::standard(c.origin);
+    const QString path = m_dir.filePath(c.fileName);
+    ASSERT_TRUE(c.write(drawing, path));
+
+    const PictureLoadResult result =
+        c.chosenSize.isEmpty() ? loadPicture(path) : loadPicture(path, [&c](QSize) { return c.chosenSize; });
+
+    ASSERT_TRUE(result.picture) << result.error.toStdString();
+    const QImage& image = result.picture->image;
+    EXPECT_EQ(image.size(), c.chosenSize.isEmpty() ? QSize(384, 288) : c.chosenSize);
+    EXPECT_NEAR(result.picture->himetric.width(), 10160, 1);
+    EXPECT_NEAR(result.picture->himetric.height(), 7620, 1);
+    for (const MetafileShape& shape : drawing.shapes) {
+        EXPECT_TRUE(colourNear(image.pixelColor(drawing.toPixel(shape.probe, image.size())), shape.colour, kTolerance))
+            << "shape " << int(shape.kind);
+    }
+    const QPoint gap = drawing.windowOrigin + QPoint(2700, 1000);
+    EXPECT_TRUE(colourNear(image.pixelColor(drawing.toPixel(gap, image.size())), Qt::white, kTolerance));
+    if (c.bitmapDrawn) {
+        const QPoint bitmap = drawing.toPixel(drawing.bitmapRect.center(), image.size());
+        EXPECT_TRUE(colourNear(image.pixelColor(bitmap), drawing.bitmapColour, kTolerance));
+    }
+}
+
+// libemf2svg offsets a bitmap's size by the window origin, so EMF bitmaps are checked only
+// in drawings whose origin is zero.
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, MetafileRenderTest,
+    ::testing::Values(MetafileCase{"placeable_wmf", "a.wmf", placeableWmf, QPoint(1000, 2000), true, QSize()},
+                      MetafileCase{"placeable_wmf_reduced", "a.wmf", placeableWmf, QPoint(1000, 2000), true,
+                                   QSize(200, 90)},
+                      MetafileCase{"plain_wmf", "b.wmf", plainWmf, QPoint(-500, 300), true, QSize()},
+                      MetafileCase{"emf", "c.emf", writeEmf, QPoint(0, 0), true, QSize()},
+                      MetafileCase{"emf_reduced", "c.emf", writeEmf, QPoint(0, 0), true, QSize(200, 90)},
+                      MetafileCase{"emf_with_origin", "d.emf", writeEmf, QPoint(1000, 2000), false, QSize()}),
+    [](const ::testing::TestParamInfo<MetafileCase>& info) { return std::string(info.param.name); });
+
+TEST(MetafileTest, wmf_line_is_drawn_with_its_pen_width)
+{
+    QTemporaryDir dir;
+    const MetafileFixture drawing = MetafileFixture::standard();
+    ASSERT_TRUE(writeWmf(drawing, dir.filePath("line.wmf")));
+
+    const PictureLoadResult result = loadPicture(dir.filePath("line.wmf"));
+
+    ASSERT_TRUE(result.picture) << result.error.toStdString();
+    const QImage& image = result.picture->image;
+    const QPoint onLine = drawing.toPixel(drawing.windowOrigin + QPoint(2650, 2050), image.size());
+    int darkest = 255;
+    for (int dy = -1; dy <= 1; ++dy)
+        darkest = std::min(darkest, qGray(image.pixel(onLine + QPoint(0, dy))));
+    EXPECT_LT(darkest, 64);
+}
+
+// Damaged records inside an otherwise sound file: the loader either draws something or
+// reports an error, and never reads outside the file or hangs. Deterministic mutations.
+TEST(MetafileTest, survives_randomly_damaged_files)
+{
+    QTemporaryDir dir;
+    const MetafileFixture drawing = MetafileFixture::standard();
+    ASSERT_TRUE(writeWmf(drawing, dir.filePath("base.wmf")));
+    ASSERT_TRUE(writeEmf(drawing, dir.filePath("base.emf")));
+    std::mt19937 random(20240611);
+    int loaded = 0;
+    int refused = 0;
+    for (const char* name : {"base.wmf", "base.emf"}) {
+        const QByteArray original = SamplePictures::readBytes(dir.filePath(name));
+        for (int round = 0; round < 300; ++round) {
+            QByteArray damaged = original;
+            const int changes = 1 + int(random() % 6);
+            for (int i = 0; i < changes; ++i)
+                damaged[qsizetype(random() % damaged.size())] = char(random() % 4 == 0 ? 0xFF : random());
+            const QString path = dir.filePath(QStringLiteral("damaged-%1").arg(name));
+            ASSERT_TRUE(SamplePictures::writeBytes(path, damaged));
+
+            const PictureLoadResult result = loadPicture(path, [](QSize natural) {
+                return natural.boundedTo(QSize(400, 400));
+            });
+
+            ASSERT_NE(bool(result.picture), !result.error.isEmpty());
+            ++(result.picture ? loaded : refused);
+        }
+    }
+    EXPECT_GT(loaded, 0);
+    EXPECT_GT(refused, 0);
+}
+
+} // namespace

@@ -1,0 +1,189 @@
+#include <QImageReader>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "PictureFile.h"
+#include "QtPrinting.h"
+#include "SamplePictures.h"
+
+using namespace SamplePictures;
+
+namespace {
+
+constexpr int kLossyTolerance = 40; // JPEG and GIF colours drift a little
+
+class PictureFileTest : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    QTemporaryDir m_dir;
+};
+
+void expectQuadrants(const QImage& image, int tolerance)
+{
+    const QuadrantColours colours = sampleQuadrants(image);
+    EXPECT_TRUE(colourNear(colours.topLeft, kTopLeft, tolerance));
+    EXPECT_TRUE(colourNear(colours.topRight, kTopRight, tolerance));
+    EXPECT_TRUE(colourNear(colours.bottomLeft, kBottomLeft, tolerance));
+    EXPECT_TRUE(colourNear(colours.bottomRight, kBottomRight, tolerance));
+}
+
+struct BitmapCase {
+    const char* format;
+    const char* fileName; // the extension need not match: the content decides
+    int tolerance;
+};
+
+class BitmapLoadTest : public PictureFileTest, public ::testing::WithParamInterface<BitmapCase> {};
+
+TEST_P(BitmapLoadTest, loads_at_natural_size_with_himetric_at_96_dpi)
+{
+    const BitmapCase& c = GetParam();
+    ASSERT_TRUE(write(quadrants(QSize(96, 48)), path(c.fileName), c.format));
+
+    const PictureLoadResult result = loadPicture(path(c.fileName));
+
+    ASSERT_TRUE(result.picture) << result.error.toStdString();
+    EXPECT_TRUE(result.error.isEmpty());
+    const Picture& picture = *result.picture;
+    EXPECT_EQ(picture.image.size(), QSize(96, 48));
+    EXPECT_EQ(picture.image.format(), QImage::Format_RGB32);
+    EXPECT_DOUBLE_EQ(picture.himetric.width(), 2540.0);
+    EXPECT_DOUBLE_EQ(picture.himetric.height(), 1270.0);
+    expectQuadrants(picture.image, c.tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BitmapLoadTest,
+                         ::testing::Values(BitmapCase{"bmp", "picture.bmp", 0}, BitmapCase{"gif", "picture.gif", 0},
+                                           BitmapCase{"jpeg", "picture.jpg", kLossyTolerance},
+                                           BitmapCase{"jpeg", "photo-named-as.bmp", kLossyTolerance},
+                                           BitmapCase{"bmp", "bitmap-named-as.gif", 0},
+                                           BitmapCase{"gif", "no-extension", 0}));
+
+TEST_F(PictureFileTest, refuses_a_png_even_under_a_jpeg_name)
+{
+    ASSERT_TRUE(write(quadrants(QSize(16, 16)), path("picture.jpg"), "png"));
+
+    const PictureLoadResult result = loadPicture(path("picture.jpg"));
+
+    EXPECT_FALSE(result.picture);
+    EXPECT_TRUE(result.error.contains("BMP, GIF, JPEG, WMF oder EMF")) << result.error.toStdString();
+}
+
+TEST_F(PictureFileTest, reports_a_missing_file)
+{
+    const PictureLoadResult result = loadPicture(path("nowhere.jpg"));
+
+    EXPECT_FALSE(result.picture);
+    EXPECT_TRUE(result.error.contains("nowhere.jpg")) << result.error.toStdString();
+}
+
+TEST_F(PictureFileTest, gif_transparency_is_laid_on_white)
+{
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    image.setPixelColor(0, 0, kTopLeft);
+    ASSERT_TRUE(write(image, path("clear.gif"), "gif"));
+
+    const PictureLoadResult result = loadPicture(path("clear.gif"));
+
+    ASSERT_TRUE(result.picture) << result.error.toStdString();
+    EXPECT_FALSE(result.picture->image.hasAlphaChannel());
+    EXPECT_TRUE(colourNear(result.picture->image.pixelColor(5, 5), Qt::white, 0));
+    EXPECT_TRUE(colourNear(result.picture->image.pixelColor(0, 0), kTopLeft, 0));
+}
+
+// Orientation 6 means "turn 90° clockwise to show": the stored left column becomes the top row.
+TEST_F(PictureFileTest, applies_the_exif_orientation)
+{
+    ASSERT_TRUE(writeBytes(path("camera.jpg"), jpegWithOrientation(quadrants(QSize(80, 40)), 6)));
+
+    const PictureLoadResult result = loadPicture(path("camera.jpg"));
+
+    ASSERT_TRUE(result.picture) << result.error.toStdString();
+    const QImage& image = result.picture->image;
+    ASSERT_EQ(image.size(), QSize(40, 80));
+    EXPECT_DOUBLE_EQ(result.picture->himetric.width(), 40 * 2540.0 / 96);
+    const QuadrantColours shown = sampleQuadrants(image);
+    EXPECT_TRUE(colourNear(shown.topLeft, kBottomLeft, kLossyTolerance));
+    EXPECT_TRUE(colourNear(shown.topRight, kTopLeft, kLossyTolerance));
+    EXPECT_TRUE(colourNear(shown.bottomLeft, kBottomRight, kLossyTolerance));
+    EXPECT_TRUE(colourNear(shown.bottomRight, kTopRight, kLossyTolerance));
+}
+
+TEST_F(PictureFileTest, size_choice_sees_the_upright_size_of_a_turned_photo)
+{
+    ASSERT_TRUE(writeBytes(path("camera.jpg"), jpegWithOrientation(quadrants(QSize(80, 40)), 6)));
+    QSize offered;
+
+    const PictureLoadResult result = loadPicture(path("camera.jpg"), [&offered](QSize natural) {
+        offered = natural;
+        return natural / 2;
+    });
+
+    ASSERT_TRUE(result.picture) << result.error.toStdString();
+    EXPECT_EQ(offered, QSize(40, 80));
+    EXPECT_EQ(result.picture->image.size(), QSize(20, 40));
+    EXPECT_TRUE(colourNear(sampleQuadrants(result.picture->image).topRight, kTopLeft, kLossyTolerance));
+}
+
+// Under an allocation limit too small for the full photo, the load only succeeds when the
+// decoder itself reduces while decoding.
+TEST_F(PictureFileTest, decodes_a_large_jpeg_reduced)
+{
+    ASSERT_TRUE(write(quadrants(QSize(4000, 3000)), path("large.jpg"), "jpeg"));
+    const int previousLimit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(20); // megabytes; the full photo needs 46
+
+    const PictureLoadResult reduced =
+        loadPicture(path("large.jpg"), [](QSize natural) { return natural.scaled(1200, 1200, Qt::KeepAspectRatio); });
+    const PictureLoadResult full = loadPicture(path("large.jpg"));
+    QImageReader::setAllocationLimit(previousLimit);
+
+    ASSERT_TRUE(reduced.picture) << reduced.error.toStdString();
+    EXPECT_EQ(reduced.picture->image.size(), QSize(1200, 900));
+    EXPECT_DOUBLE_EQ(reduced.picture->himetric.width(), 4000 * 2540.0 / 96);
+    expectQuadrants(reduced.picture->image, kLossyTolerance);
+    EXPECT_FALSE(full.picture);
+    EXPECT_FALSE(full.error.isEmpty());
+}
+
+TEST_F(PictureFileTest, an_empty_size_choice_keeps_the_natural_size)
+{
+    ASSERT_TRUE(write(quadrants(QSize(30, 20)), path("small.bmp"), "bmp"));
+
+    const PictureLoadResult result = loadPicture(path("small.bmp"), [](QSize) { return QSize(); });
+
+    ASSERT_TRUE(result.picture) << result.error.toStdString();
+    EXPECT_EQ(result.picture->image.size(), QSize(30, 20));
+}
+
+TEST_F(PictureFileTest, saves_a_24_bit_bmp_that_reads_back_the_same)
+{
+    const Picture picture = Picture::fromImage(quadrants(QSize(33, 17))); // odd width: padded rows
+
+    QString error;
+    ASSERT_TRUE(savePictureAsBmp(picture, path("saved.bmp"), &error)) << error.toStdString();
+
+    const QByteArray bytes = readBytes(path("saved.bmp"));
+    ASSERT_GE(bytes.size(), 54);
+    EXPECT_TRUE(bytes.startsWith("BM"));
+    EXPECT_EQ(quint8(bytes[28]), 24); // bits per pixel
+    const PictureLoadResult back = loadPicture(path("saved.bmp"));
+    ASSERT_TRUE(back.picture) << back.error.toStdString();
+    EXPECT_EQ(back.picture->image, picture.image);
+}
+
+TEST_F(PictureFileTest, saving_fails_with_a_message_for_an_empty_picture_or_a_bad_folder)
+{
+    QString error;
+    EXPECT_FALSE(savePictureAsBmp(Picture::empty(), path("nothing.bmp"), &error));
+    EXPECT_FALSE(error.isEmpty());
+
+    error.clear();
+    EXPECT_FALSE(savePictureAsBmp(Picture::fromImage(quadrants(QSize(4, 4))), path("no/such/folder/x.bmp"), &error));
+    EXPECT_TRUE(error.contains("x.bmp")) << error.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,195 @@
+#include "SamplePictures.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QHash>
+#include <QImageWriter>
+#include <QPainter>
+#include <QtEndian>
+
+#include <cstdlib>
+
+namespace SamplePictures {
+
+QImage quadrants(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    const int halfWidth = size.width() / 2;
+    const int halfHeight = size.height() / 2;
+    QPainter painter(&image);
+    painter.fillRect(0, 0, halfWidth, halfHeight, kTopLeft);
+    painter.fillRect(halfWidth, 0, size.width() - halfWidth, halfHeight, kTopRight);
+    painter.fillRect(0, halfHeight, halfWidth, size.height() - halfHeight, kBottomLeft);
+    painter.fillRect(halfWidth, halfHeight, size.width() - halfWidth, size.height() - halfHeight, kBottomRight);
+    return image;
+}
+
+namespace {
+
+void appendU16(QByteArray& bytes, int value)
+{
+    bytes.append(char(value & 0xFF));
+    bytes.append(char((value >> 8) & 0xFF));
+}
+
+// Qt reads GIF but cannot write it. This writer keeps the LZW codes at nine bits by sending a
+// clear code before the code table would grow: every pixel is one literal code. Pictures of
+// at most 255 colours; fully transparent pixels get a transparent index of their own.
+QByteArray encodeGif(const QImage& source)
+{
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    QList<QRgb> palette{qRgba(0, 0, 0, 0)}; // index 0: transparent
+    QHash<QRgb, int> indexOf;
+    QByteArray indices;
+    bool transparent = false;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) == 0) {
+                transparent = true;
+                indices.append('\0');
+                continue;
+            }
+            auto found = indexOf.find(pixel);
+            if (found == indexOf.end()) {
+                if (palette.size() == 256)
+                    return {};
+                found = indexOf.insert(pixel, int(palette.size()));
+                palette.append(pixel);
+            }
+            indices.append(char(*found));
+        }
+    }
+
+    QByteArray gif("GIF89a");
+    appendU16(gif, image.width());
+    appendU16(gif, image.height());
+    gif.append(char(0xF7)); // global colour table of 256 entries
+    gif.append('\0');
+    gif.append('\0');
+    for (int i = 0; i < 256; ++i) {
+        const QRgb colour = i < palette.size() ? palette[i] : 0;
+        gif.append(char(qRed(colour)));
+        gif.append(char(qGreen(colour)));
+        gif.append(char(qBlue(colour)));
+    }
+    if (transparent)
+        gif.append("\x21\xF9\x04\x01\x00\x00\x00\x00", 8); // transparent index 0
+    gif.append(char(0x2C));
+    appendU16(gif, 0);
+    appendU16(gif, 0);
+    appendU16(gif, image.width());
+    appendU16(gif, image.height());
+    gif.append('\0');
+    gif.append(char(8)); // minimum code size
+
+    constexpr int kClear = 256;
+    constexpr int kEnd = 257;
+    QByteArray packed;
+    quint32 bits = 0;
+    int bitCount = 0;
+    auto emit = [&](int code) {
+        bits |= quint32(code) << bitCount;
+        bitCount += 9;
+        while (bitCount >= 8) {
+            packed.append(char(bits & 0xFF));
+            bits >>= 8;
+            bitCount -= 8;
+        }
+    };
+    for (qsizetype i = 0; i < indices.size(); ++i) {
+        if (i % 250 == 0)
+            emit(kClear);
+        emit(uchar(indices[i]));
+    }
+    emit(kEnd);
+    if (bitCount > 0)
+        packed.append(char(bits & 0xFF));
+    for (qsizetype at = 0; at < packed.size(); at += 255) {
+        const QByteArray block = packed.mid(at, 255);
+        gif.append(char(block.size()));
+        gif.append(block);
+    }
+    gif.append('\0');
+    gif.append(char(0x3B));
+    return gif;
+}
+
+} // namespace
+
+bool write(const QImage& image, const QString& path, const char* format)
+{
+    if (qstrcmp(format, "gif") == 0) {
+        const QByteArray gif = encodeGif(image);
+        return !gif.isEmpty() && writeBytes(path, gif);
+    }
+    QImageWriter writer(path, format);
+    return writer.write(image);
+}
+
+QByteArray encode(const QImage& image, const char* format)
+{
+    if (qstrcmp(format, "gif") == 0)
+        return encodeGif(image);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.write(image);
+    return bytes;
+}
+
+QByteArray jpegWithOrientation(const QImage& image, quint16 orientation)
+{
+    // TIFF structure, little-endian: header, one IFD with the Orientation tag (0x0112, SHORT).
+    QByteArray tiff("II\x2A\x00\x08\x00\x00\x00", 8);
+    tiff.append("\x01\x00", 2);                        // one entry
+    tiff.append("\x12\x01\x03\x00\x01\x00\x00\x00", 8); // tag, type, count
+    char value[4] = {};
+    qToLittleEndian<quint16>(orientation, value);
+    tiff.append(value, 4);
+    tiff.append("\x00\x00\x00\x00", 4); // no next IFD
+
+    QByteArray segment("\xFF\xE1", 2);
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    char length[2];
+    qToBigEndian<quint16>(quint16(payload.size() + 2), length);
+    segment.append(length, 2);
+    segment.append(payload);
+
+    QByteArray jpeg = encode(image, "jpeg");
+    jpeg.insert(2, segment); // right after the start-of-image marker
+    return jpeg;
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+::testing::AssertionResult colourNear(const QColor& actual, const QColor& expected, int tolerance)
+{
+    if (std::abs(actual.red() - expected.red()) <= tolerance
+        && std::abs(actual.green() - expected.green()) <= tolerance
+        && std::abs(actual.blue() - expected.blue()) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "colour " << actual.name().toStdString() << " is not within "
+                                         << tolerance << " of " << expected.name().toStdString();
+}
+
+QuadrantColours sampleQuadrants(const QImage& image)
+{
+    const int w = image.width();
+    const int h = image.height();
+    return {image.pixelColor(w / 4, h / 4), image.pixelColor(3 * w / 4, h / 4), image.pixelColor(w / 4, 3 * h / 4),
+            image.pixelColor(3 * w / 4, 3 * h / 4)};
+}
+
+} // namespace SamplePictures

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPoint>
+#include <QPolygon>
+#include <QRect>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+
+// A small vector drawing with filled shapes in known colours, written as a WMF or EMF file by
+// libuemf. Tests render the file and sample the colour at each shape's probe point, so a
+// renderer that leaves shapes unfilled or shifts colours is caught.
+struct MetafileShape {
+    enum class Kind { Rectangle, Ellipse, Polygon, PolyPolygon };
+    Kind kind = Kind::Rectangle;
+    QRect bounds;             // rectangle and ellipse, in logical units
+    QList<QPolygon> polygons; // one for a polygon, several for a poly-polygon
+    QColor colour;
+    QPoint probe;             // a logical point well inside the filled area
+};
+
+struct MetafileFixture {
+    QPoint windowOrigin;     // logical coordinates of the top-left corner
+    QSize windowExtent;      // logical size of the drawing
+    int unitsPerInch = 1440; // logical units per inch, for the placeable header
+    QColor background;       // filled over the whole drawing first
+    QList<MetafileShape> shapes;
+    QPolygon line;           // a black polyline across the drawing
+    QColor bitmapColour;     // a 2 x 2 bitmap of this colour stretched over bitmapRect
+    QRect bitmapRect;
+
+    // Natural size in 0.01 mm (what the loader must report).
+    QSizeF himetric() const;
+    // Where a logical point lands in an image of the given pixel size showing the whole drawing.
+    QPoint toPixel(QPoint logical, QSize imageSize) const;
+
+    // A 4 x 3 inch drawing with a red rectangle, a green ellipse, a blue triangle, a yellow
+    // two-part poly-polygon, a black line and a magenta bitmap on white, its logical
+    // coordinates starting at `origin`.
+    static MetafileFixture standard(QPoint origin = QPoint(1000, 2000));
+};
+
+// Writes the drawing with window origin and extent records; with `placeable` the file starts
+// with the placeable header that carries its physical size. False when libuemf fails.
+bool writeWmf(const MetafileFixture& drawing, const QString& path, bool placeable = true);
+// Writes the drawing as an enhanced metafile whose frame is the drawing's physical size.
+bool writeEmf(const MetafileFixture& drawing, const QString& path);
