@@ -18,6 +18,7 @@ constexpr int kTolerance = 8;
 
 struct MetafileCase {
     const char* name;
+    MetafileFixture (*drawing)(QPoint origin);
     const char* fileName;
     std::function<bool(const MetafileFixture&, const QString&)> write;
     QPoint origin;
@@ -45,12 +46,13 @@ protected:
     QTemporaryDir m_dir;
 };
 
-// Every filled shape shows its own colour at its probe point, at any output size: a renderer
-// that leaves shapes unfilled, blends colours or ignores the window origin fails here.
+// Every filled shape shows its own colour at its probe point and the background stays white
+// where no shape reaches, at any output size: a renderer that leaves shapes unfilled, blends
+// colours, ignores the window origin or draws arcs the wrong way round fails here.
 TEST_P(MetafileRenderTest, draws_each_shape_in_its_colour)
 {
     const MetafileCase& c = GetParam();
-    const MetafileFixture drawing = MetafileFixture::standard(c.origin);
+    const MetafileFixture drawing = c.drawing(c.origin);
     const QString path = m_dir.filePath(c.fileName);
     ASSERT_TRUE(c.write(drawing, path));
 
@@ -66,9 +68,11 @@ TEST_P(MetafileRenderTest, draws_each_shape_in_its_colour)
         EXPECT_TRUE(colourNear(image.pixelColor(drawing.toPixel(shape.probe, image.size())), shape.colour, kTolerance))
             << "shape " << int(shape.kind);
     }
-    const QPoint gap = drawing.windowOrigin + QPoint(2700, 1000);
-    EXPECT_TRUE(colourNear(image.pixelColor(drawing.toPixel(gap, image.size())), Qt::white, kTolerance));
-    if (c.bitmapDrawn) {
+    for (const QPoint& blank : drawing.blankProbes) {
+        EXPECT_TRUE(colourNear(image.pixelColor(drawing.toPixel(blank, image.size())), Qt::white, kTolerance))
+            << "blank point " << blank.x() << ", " << blank.y();
+    }
+    if (c.bitmapDrawn && !drawing.bitmapRect.isEmpty()) {
         const QPoint bitmap = drawing.toPixel(drawing.bitmapRect.center(), image.size());
         EXPECT_TRUE(colourNear(image.pixelColor(bitmap), drawing.bitmapColour, kTolerance));
     }
@@ -78,13 +82,17 @@ TEST_P(MetafileRenderTest, draws_each_shape_in_its_colour)
 // in drawings whose origin is zero.
 INSTANTIATE_TEST_SUITE_P(
     Kinds, MetafileRenderTest,
-    ::testing::Values(MetafileCase{"placeable_wmf", "a.wmf", placeableWmf, QPoint(1000, 2000), true, QSize()},
-                      MetafileCase{"placeable_wmf_reduced", "a.wmf", placeableWmf, QPoint(1000, 2000), true,
-                                   QSize(200, 90)},
-                      MetafileCase{"plain_wmf", "b.wmf", plainWmf, QPoint(-500, 300), true, QSize()},
-                      MetafileCase{"emf", "c.emf", writeEmf, QPoint(0, 0), true, QSize()},
-                      MetafileCase{"emf_reduced", "c.emf", writeEmf, QPoint(0, 0), true, QSize(200, 90)},
-                      MetafileCase{"emf_with_origin", "d.emf", writeEmf, QPoint(1000, 2000), false, QSize()}),
+    ::testing::Values(
+        MetafileCase{"placeable_wmf", MetafileFixture::standard, "a.wmf", placeableWmf, QPoint(1000, 2000), true, QSize()},
+        MetafileCase{"placeable_wmf_reduced", MetafileFixture::standard, "a.wmf", placeableWmf, QPoint(1000, 2000),
+                     true, QSize(200, 90)},
+        MetafileCase{"plain_wmf", MetafileFixture::standard, "b.wmf", plainWmf, QPoint(-500, 300), true, QSize()},
+        MetafileCase{"wmf_curves", MetafileFixture::curves, "e.wmf", placeableWmf, QPoint(200, 100), true, QSize()},
+        MetafileCase{"emf", MetafileFixture::standard, "c.emf", writeEmf, QPoint(0, 0), true, QSize()},
+        MetafileCase{"emf_reduced", MetafileFixture::standard, "c.emf", writeEmf, QPoint(0, 0), true, QSize(200, 90)},
+        MetafileCase{"emf_with_origin", MetafileFixture::standard, "d.emf", writeEmf, QPoint(1000, 2000), false,
+                     QSize()},
+        MetafileCase{"emf_curves", MetafileFixture::curves, "f.emf", writeEmf, QPoint(200, 100), true, QSize()}),
     [](const ::testing::TestParamInfo<MetafileCase>& info) { return std::string(info.param.name); });
 
 TEST(MetafileTest, wmf_line_is_drawn_with_its_pen_width)

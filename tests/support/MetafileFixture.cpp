@@ -17,11 +17,16 @@ U_COLORREF colourRef(const QColor& colour)
     return U_RGB(uint8_t(colour.red()), uint8_t(colour.green()), uint8_t(colour.blue()));
 }
 
+U_POINT16 point16(const QPoint& point)
+{
+    return point16_set(int16_t(point.x()), int16_t(point.y()));
+}
+
 std::vector<U_POINT16> points16(const QPolygon& polygon)
 {
     std::vector<U_POINT16> points;
     for (const QPoint& point : polygon)
-        points.push_back(point16_set(int16_t(point.x()), int16_t(point.y())));
+        points.push_back(point16(point));
     return points;
 }
 
@@ -98,6 +103,18 @@ public:
     void remove(uint32_t handle) { add(wdeleteobject_set(&handle, m_handles)); }
     void rectangle(const QRect& rect) { add(U_WMRRECTANGLE_set(rect16(rect))); }
     void ellipse(const QRect& rect) { add(U_WMRELLIPSE_set(rect16(rect))); }
+    void roundRect(const QRect& rect, const QSize& corner)
+    {
+        add(U_WMRROUNDRECT_set(int16_t(corner.width()), int16_t(corner.height()), rect16(rect)));
+    }
+    void pie(const QRect& rect, const QPoint& start, const QPoint& end)
+    {
+        add(U_WMRPIE_set(point16(start), point16(end), rect16(rect)));
+    }
+    void chord(const QRect& rect, const QPoint& start, const QPoint& end)
+    {
+        add(U_WMRCHORD_set(point16(start), point16(end), rect16(rect)));
+    }
     void polygon(const QPolygon& polygon)
     {
         const std::vector<U_POINT16> points = points16(polygon);
@@ -172,6 +189,18 @@ public:
     void remove(uint32_t handle) { add(deleteobject_set(&handle, m_handles)); }
     void rectangle(const QRect& rect) { add(U_EMRRECTANGLE_set(rectl(rect))); }
     void ellipse(const QRect& rect) { add(U_EMRELLIPSE_set(rectl(rect))); }
+    void roundRect(const QRect& rect, const QSize& corner)
+    {
+        add(U_EMRROUNDRECT_set(rectl(rect), sizel_set(corner.width(), corner.height())));
+    }
+    void pie(const QRect& rect, const QPoint& start, const QPoint& end)
+    {
+        add(U_EMRPIE_set(rectl(rect), pointl_set(start.x(), start.y()), pointl_set(end.x(), end.y())));
+    }
+    void chord(const QRect& rect, const QPoint& start, const QPoint& end)
+    {
+        add(U_EMRCHORD_set(rectl(rect), pointl_set(start.x(), start.y()), pointl_set(end.x(), end.y())));
+    }
     void polygon(const QPolygon& polygon)
     {
         const std::vector<U_POINT16> points = points16(polygon);
@@ -233,18 +262,25 @@ void drawContent(Builder& out, const MetafileFixture& drawing)
         case MetafileShape::Kind::Ellipse: out.ellipse(shape.bounds); break;
         case MetafileShape::Kind::Polygon: out.polygon(shape.polygons.first()); break;
         case MetafileShape::Kind::PolyPolygon: out.polyPolygon(shape.polygons); break;
+        case MetafileShape::Kind::RoundRect: out.roundRect(shape.bounds, shape.corner); break;
+        case MetafileShape::Kind::Pie: out.pie(shape.bounds, shape.start, shape.end); break;
+        case MetafileShape::Kind::Chord: out.chord(shape.bounds, shape.start, shape.end); break;
         }
         out.remove(fill);
     }
 
-    const uint32_t thick = out.pen(Qt::black, 40);
-    out.select(thick);
-    out.polyline(drawing.line);
-    out.remove(thick);
+    if (!drawing.line.isEmpty()) {
+        const uint32_t thick = out.pen(Qt::black, 40);
+        out.select(thick);
+        out.polyline(drawing.line);
+        out.remove(thick);
+    }
     out.remove(outline);
 
-    SolidDib dib(drawing.bitmapColour);
-    out.bitmap(drawing.bitmapRect, dib);
+    if (!drawing.bitmapRect.isEmpty()) {
+        SolidDib dib(drawing.bitmapColour);
+        out.bitmap(drawing.bitmapRect, dib);
+    }
 }
 
 } // namespace
@@ -299,9 +335,50 @@ MetafileFixture MetafileFixture::standard(QPoint origin)
     squares.probe = o + QPoint(4600, 3600);
 
     drawing.shapes = {rectangle, ellipse, triangle, squares};
+    drawing.blankProbes = {o + QPoint(2700, 1000)};
     drawing.line = QPolygon({o + QPoint(100, 2050), o + QPoint(5600, 2050)});
     drawing.bitmapColour = QColor(200, 0, 200);
     drawing.bitmapRect = QRect(o + QPoint(5000, 2300), QSize(600, 600));
+    return drawing;
+}
+
+MetafileFixture MetafileFixture::curves(QPoint origin)
+{
+    MetafileFixture drawing;
+    drawing.windowOrigin = origin;
+    drawing.windowExtent = QSize(5760, 4320);
+    drawing.unitsPerInch = 1440;
+    drawing.background = Qt::white;
+    const QPoint o = origin;
+
+    // From three o'clock counter-clockwise to twelve: the top right quarter.
+    MetafileShape pie;
+    pie.kind = MetafileShape::Kind::Pie;
+    pie.bounds = QRect(o + QPoint(300, 300), QSize(2000, 2000));
+    pie.start = o + QPoint(2300, 1300);
+    pie.end = o + QPoint(1300, 300);
+    pie.colour = QColor(220, 30, 40);
+    pie.probe = o + QPoint(1800, 800);
+
+    // From twelve counter-clockwise to six: the left half.
+    MetafileShape chord;
+    chord.kind = MetafileShape::Kind::Chord;
+    chord.bounds = QRect(o + QPoint(3000, 300), QSize(2400, 2000));
+    chord.start = o + QPoint(4200, 300);
+    chord.end = o + QPoint(4200, 2300);
+    chord.colour = QColor(20, 160, 60);
+    chord.probe = o + QPoint(3600, 1300);
+
+    MetafileShape rounded;
+    rounded.kind = MetafileShape::Kind::RoundRect;
+    rounded.bounds = QRect(o + QPoint(300, 2600), QSize(2400, 1400));
+    rounded.corner = QSize(1000, 1000);
+    rounded.colour = QColor(30, 60, 200);
+    rounded.probe = rounded.bounds.center();
+
+    drawing.shapes = {pie, chord, rounded};
+    drawing.blankProbes = {o + QPoint(800, 800), o + QPoint(1800, 1800), o + QPoint(800, 1800),
+                           o + QPoint(4800, 1300), o + QPoint(360, 2660)};
     return drawing;
 }
 

@@ -13,10 +13,12 @@
 // libuemf. Tests render the file and sample the colour at each shape's probe point, so a
 // renderer that leaves shapes unfilled or shifts colours is caught.
 struct MetafileShape {
-    enum class Kind { Rectangle, Ellipse, Polygon, PolyPolygon };
+    enum class Kind { Rectangle, Ellipse, Polygon, PolyPolygon, RoundRect, Pie, Chord };
     Kind kind = Kind::Rectangle;
-    QRect bounds;             // rectangle and ellipse, in logical units
+    QRect bounds;             // rectangle, ellipse, rounded rectangle, pie and chord, in logical units
     QList<QPolygon> polygons; // one for a polygon, several for a poly-polygon
+    QSize corner;             // rounded rectangle: width and height of the corner ellipse
+    QPoint start, end;        // pie and chord: points on the rays that bound the arc (drawn counter-clockwise)
     QColor colour;
     QPoint probe;             // a logical point well inside the filled area
 };
@@ -27,9 +29,10 @@ struct MetafileFixture {
     int unitsPerInch = 1440; // logical units per inch, for the placeable header
     QColor background;       // filled over the whole drawing first
     QList<MetafileShape> shapes;
-    QPolygon line;           // a black polyline across the drawing
-    QColor bitmapColour;     // a 2 x 2 bitmap of this colour stretched over bitmapRect
-    QRect bitmapRect;
+    QList<QPoint> blankProbes; // logical points that must stay background
+    QPolygon line;             // a black polyline across the drawing (none when empty)
+    QColor bitmapColour;       // a 2 x 2 bitmap of this colour stretched over bitmapRect
+    QRect bitmapRect;          // no bitmap when empty
 
     // Natural size in 0.01 mm (what the loader must report).
     QSizeF himetric() const;
@@ -40,6 +43,9 @@ struct MetafileFixture {
     // two-part poly-polygon, a black line and a magenta bitmap on white, its logical
     // coordinates starting at `origin`.
     static MetafileFixture standard(QPoint origin = QPoint(1000, 2000));
+    // The same size: a quarter pie, a half chord and a rounded rectangle, with blank probes
+    // in the parts an arc drawn the wrong way round or a square corner would cover.
+    static MetafileFixture curves(QPoint origin = QPoint(200, 100));
 };
 
 // Writes the drawing with window origin and extent records; with `placeable` the file starts
