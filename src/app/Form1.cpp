@@ -2,9 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFile>
-#include <QFrame>
-#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,10 +10,13 @@
 #include <QScreen>
 
 #include "Form2.h"
-#include "FormatRules.h"
+#include "Form4.h"
+#include "Form5.h"
+#include "HelpLauncher.h"
+#include "Dialogs.h"
+#include "PagePreview.h"
 #include "PictureBox.h"
 #include "PrintFormat.h"
-#include "SettingsRecord.h"
 
 namespace {
 
@@ -25,12 +25,6 @@ constexpr double kDesignWidth = 7035;
 // drehen", and the user cannot resize the window; so a first start opens at the height the
 // program gives every window that is too low.
 constexpr double kFirstStartHeight = MainWindowLayout::kHeightWhenTooLow;
-const QColor kLightGrey(0xC0, 0xC0, 0xC0); // the 16-colour palette's light grey
-
-QString joinProgramPath(const QString& folder, const QString& fileName)
-{
-    return folder.endsWith(QLatin1Char('/')) ? folder + fileName : folder + QLatin1Char('/') + fileName;
-}
 
 } // namespace
 
@@ -45,13 +39,8 @@ Form1::Form1(Services services, QWidget* parent)
     setCentralWidget(central);
     m_controls = Form1Controls::create(*this, *central);
 
-    m_picture1Widget = new QFrame(m_controls.Frame1);
-    m_picture1Widget->setObjectName(QStringLiteral("Picture1"));
-    m_picture1Widget->setFrameShape(QFrame::Box);
-    m_picture1Widget->setAutoFillBackground(true);
-    QPalette white = m_picture1Widget->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    m_picture1Widget->setPalette(white);
+    m_picture1 = new PagePreview(m_controls.Frame1);
+    m_picture1->setObjectName(QStringLiteral("Picture1"));
 
     m_timer1.setObjectName(QStringLiteral("Timer1"));
     m_timer1.setSingleShot(true);
@@ -79,14 +68,23 @@ void Form1::connectHandlers()
                 Option_Click(i + 1);
         });
     }
-    connect(c.Check1, &QCheckBox::stateChanged, this, [this] { Check1_Click(); });
-    connect(c.Check2, &QCheckBox::stateChanged, this, [this] { Check2_Click(); });
-    connect(c.Check3, &QCheckBox::stateChanged, this, [this] { Check3_Click(); });
-    connect(c.Command3, &QAbstractButton::clicked, this, [this] { Command3_Click(); });
-    connect(c.Command5, &QAbstractButton::clicked, this, [this] { Command5_Click(); });
-    connect(c.Command6, &QAbstractButton::clicked, this, [this] { Command6_Click(); });
+    const std::pair<QCheckBox*, void (Form1::*)()> checks[] = {
+        {c.Check1, &Form1::Check1_Click}, {c.Check2, &Form1::Check2_Click}, {c.Check3, &Form1::Check3_Click}};
+    for (const auto& [box, handler] : checks)
+        connect(box, &QCheckBox::stateChanged, this, [this, handler = handler] { (this->*handler)(); });
+
+    const std::pair<QAbstractButton*, void (Form1::*)()> buttons[] = {
+        {c.Command3, &Form1::Command3_Click}, {c.Command4, &Form1::Command4_Click},
+        {c.Command5, &Form1::Command5_Click}, {c.Command6, &Form1::Command6_Click},
+        {c.Command7, &Form1::Command7_Click},
+    };
+    for (const auto& [button, handler] : buttons)
+        connect(button, &QAbstractButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
+
     connect(&m_timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     connect(c.programm_Beenden, &QAction::triggered, this, [this] { close(); });
+    connect(c.über, &QAction::triggered, this, [this] { über_Click(); });
+    connect(c.Index, &QAction::triggered, this, [this] { Index_Click(); });
 }
 
 // ---- Window events -------------------------------------------------------------------
@@ -127,9 +125,28 @@ void Form1::Form_Activate()
     SyncCurrentSlot();
 }
 
+void Form1::Form_QueryUnload()
+{
+    if (isMinimized() || isMaximized())
+        showNormal();
+    // Before the first activation no settings were read, so there is nothing to keep.
+    if (!m_firstActivation)
+        writeSettings();
+    for (QWidget* window : std::initializer_list<QWidget*>{m_form2.get(), m_form4.get(), m_form5.get()})
+        if (window)
+            window->close();
+}
+
+// ---- Layout --------------------------------------------------------------------------
+
 TwipsRect Form1::windowTwips() const
 {
     return TwipsRect::fromPixels(geometry());
+}
+
+const TwipsRect& Form1::picture1Twips() const
+{
+    return m_picture1->twipsGeometry();
 }
 
 void Form1::resizeWindowTwips(MainWindowLayout::WindowSize size)
@@ -154,19 +171,6 @@ void Form1::Form_Resize()
     FitPagePreview();
     SyncCurrentSlot();
 }
-
-void Form1::Form_QueryUnload()
-{
-    if (isMinimized() || isMaximized())
-        showNormal();
-    // Before the first activation no settings were read, so there is nothing to keep.
-    if (!m_firstActivation)
-        writeSettings();
-    if (m_form2)
-        m_form2->close();
-}
-
-// ---- Layout --------------------------------------------------------------------------
 
 void Form1::LayoutDataPanel()
 {
@@ -198,26 +202,7 @@ void Form1::applyPanelGeometry()
 
 void Form1::FitPagePreview()
 {
-    m_picture1 = MainWindowLayout::fitPagePreview(m_frames.frame1.width, m_frames.frame1.height);
-    m_picture1Widget->setGeometry(m_picture1.toPixels());
-}
-
-void Form1::DrawCurrentPreview()
-{
-    if (!currentSlot().isFilled())
-        m_controls.Picture2->fillBox(kLightGrey);
-}
-
-void Form1::ArrangePage()
-{
-    ++m_arrangementCount;
-    setCursor(Qt::WaitCursor);
-    DrawPagePreview();
-}
-
-void Form1::DrawPagePreview()
-{
-    unsetCursor();
+    m_picture1->setTwipsGeometry(MainWindowLayout::fitPagePreview(m_frames.frame1.width, m_frames.frame1.height));
 }
 
 void Form1::Timer1_Timer()
@@ -227,94 +212,7 @@ void Form1::Timer1_Timer()
     Command3_Click();
 }
 
-void Form1::Command3_Click()
-{
-    ArrangePage();
-}
-
-// ---- The current slot ----------------------------------------------------------------
-
-int Form1::checkValue(const QCheckBox& box)
-{
-    switch (box.checkState()) {
-    case Qt::Checked:
-        return 1;
-    case Qt::PartiallyChecked:
-        return 2;
-    case Qt::Unchecked:
-        break;
-    }
-    return 0;
-}
-
-void Form1::setCheckValue(QCheckBox& box, int value)
-{
-    // Any value other than 0 and 2 switches the box on.
-    box.setCheckState(value == 0 ? Qt::Unchecked : value == 2 ? Qt::PartiallyChecked : Qt::Checked);
-}
-
-int Form1::chosenOption() const
-{
-    for (int i = 0; i < PrintFormat::kCount; ++i)
-        if (m_controls.options[std::size_t(i)]->isChecked())
-            return i + 1;
-    return 0;
-}
-
-void Form1::SyncCurrentSlot()
-{
-    const Form1Controls& c = m_controls;
-    ImageSlot& slot = currentSlot();
-    c.Text1->setText(slot.source);
-    for (int i = 0; i < PrintFormat::kCount; ++i)
-        slot.formats[std::size_t(i)] = c.options[std::size_t(i)]->isChecked() ? ImageSlot::kChosen : 0;
-    slot.keepAspect = std::uint8_t(checkValue(*c.Check1));
-    slot.cutMarks = std::uint8_t(checkValue(*c.Check2));
-    slot.rotate = std::uint8_t(checkValue(*c.Check3));
-
-    c.Label1->setText(QStringLiteral("Bild Nr. %1").arg(aktuellesbild));
-    c.Command5->setEnabled(aktuellesbild > 1);
-    c.Command5->setText(aktuellesbild > 1 ? QStringLiteral("Zurück zu Bild Nr. %1").arg(aktuellesbild - 1)
-                                          : QStringLiteral("Zurück nicht möglich"));
-    if (aktuellesbild < kSlotCount) {
-        c.Command6->setText(QStringLiteral("Vor zu Bild Nr. %1").arg(aktuellesbild + 1));
-    } else {
-        c.Command6->setEnabled(false);
-        c.Command6->setText(QStringLiteral("Letztes Bild erreicht"));
-    }
-    ApplyFormatRules();
-
-    const bool hasPicture = !c.Text1->text().isEmpty();
-    for (QAction* item : {c.ganzseitendruck, c.speichern_unter, c.passbilddruck})
-        item->setEnabled(hasPicture);
-    const bool canGoOn = hasPicture && chosenOption() != 0;
-    c.Command6->setEnabled(canGoOn && aktuellesbild < kSlotCount);
-    c.Command8->setEnabled(canGoOn);
-}
-
-void Form1::ApplyFormatRules()
-{
-    const FormatRules::Outcome outcome = FormatRules::apply(aktuellesbild, slots[1].chosenFormat(),
-                                                            slots[2].chosenFormat(), slots[3].chosenFormat());
-    for (int i = 0; i < PrintFormat::kCount; ++i) {
-        QRadioButton* option = m_controls.options[std::size_t(i)];
-        option->setEnabled(outcome.enabled[std::size_t(i)]);
-        if (outcome.unchoose[std::size_t(i)])
-            option->setChecked(false);
-    }
-    if (outcome.choose != 0)
-        m_controls.options[std::size_t(outcome.choose - 1)]->setChecked(true);
-    if (outcome.refuse)
-        refuseSlot();
-}
-
-void Form1::refuseSlot()
-{
-    fehler = 1;
-    setEnabled(false);
-    form2().show();
-    form2().raise();
-}
+// ---- Small windows -------------------------------------------------------------------
 
 Form2& Form1::form2()
 {
@@ -323,129 +221,51 @@ Form2& Form1::form2()
     return *m_form2;
 }
 
-void Form1::fillControlsFromSlot(const ImageSlot& slot)
+Form4& Form1::form4()
 {
-    const Form1Controls& c = m_controls;
-    c.Text1->setText(slot.source);
-    setCheckValue(*c.Check1, slot.keepAspect);
-    setCheckValue(*c.Check2, slot.cutMarks);
-    setCheckValue(*c.Check3, slot.rotate);
-    for (int i = 0; i < PrintFormat::kCount; ++i)
-        c.options[std::size_t(i)]->setChecked(slot.formats[std::size_t(i)] == ImageSlot::kChosen);
+    if (!m_form4)
+        m_form4 = std::make_unique<Form4>([this] { return Status; });
+    return *m_form4;
 }
 
-void Form1::ShowCurrentSlot()
+Form5& Form1::form5()
 {
-    fillControlsFromSlot(currentSlot());
-    SyncCurrentSlot();
-}
-
-void Form1::moveToSlot(int slot)
-{
-    aktuellesbild = slot;
-    m_slotLoading = kSlotLoading;
-    fillControlsFromSlot(currentSlot());
-    m_slotLoading = 0;
-    SyncCurrentSlot();
-    DrawCurrentPreview();
-}
-
-void Form1::Command5_Click()
-{
-    moveToSlot(aktuellesbild - 1);
-}
-
-void Form1::Command6_Click()
-{
-    moveToSlot(aktuellesbild + 1);
-}
-
-void Form1::Option_Click(int number)
-{
-    for (int i = 0; i < PrintFormat::kCount; ++i)
-        if (i + 1 != number)
-            m_controls.options[std::size_t(i)]->setChecked(false);
-    if (m_slotLoading == 0) {
-        LayoutDataPanel();
-        SyncCurrentSlot();
+    if (!m_form5) {
+        m_form5 = std::make_unique<Form5>([this] {
+            setEnabled(true);
+            show();
+            activateWindow();
+        });
     }
+    return *m_form5;
 }
 
-void Form1::Check1_Click()
+void Form1::über_Click()
 {
-    if (m_slotLoading == 0) {
-        SyncCurrentSlot();
-        Command3_Click();
-    }
-    DrawCurrentPreview();
+    setEnabled(false);
+    form5().show();
 }
 
-void Form1::Check3_Click()
+void Form1::Index_Click()
 {
-    Check1_Click();
-}
-
-void Form1::Check2_Click()
-{
-    if (m_slotLoading == 0)
-        SyncCurrentSlot();
-}
-
-// ---- Settings file -------------------------------------------------------------------
-
-void Form1::readOrCreateSettings()
-{
-    m_settingsPath = joinProgramPath(m_settingsPath, QStringLiteral("Kaleoform V2.1.ini"));
-    QFile file(m_settingsPath);
-    if (file.exists()) {
-        if (file.open(QIODevice::ReadOnly))
-            applySettings(SettingsCodec::read(file));
-        else
-            qWarning("Die Einstellungsdatei %s kann nicht gelesen werden.", qPrintable(m_settingsPath));
+    if (!m_services.dialogs)
         return;
-    }
-    writeSettings();
+    if (!m_help)
+        m_help = std::make_unique<HelpLauncher>(m_services.programFolder, *m_services.dialogs);
+    m_help->openHelp();
 }
 
-void Form1::applySettings(const SettingsReadResult& settings)
+void Form1::Command7_Click()
 {
-    const SettingsRecord& record = settings.record;
-    if (settings.placeUsable) {
-        const MainWindowLayout::WindowSize windowSize =
-            MainWindowLayout::enforceMinimumSize({record.width, record.height});
-        const QRect pixels = TwipsRect{record.left, record.top, windowSize.width, windowSize.height}.toPixels();
-        resizeWindowTwips(windowSize);
-        // A place no screen shows would leave the window unreachable: keep the centred one.
-        const QScreen* screen = QGuiApplication::screenAt(pixels.center());
-        if (screen && screen->availableGeometry().intersects(pixels))
-            setGeometry(pixels); // the place without decorations, as it is stored
-        Form_Resize();
-    }
-    const Form1Controls& c = m_controls;
-    QCheckBox* checks[] = {c.Check1, c.Check2, c.Check3};
-    const std::uint8_t values[] = {record.keepAspect, record.cutMarks, record.rotate};
-    for (int i = 0; i < 3 && i < settings.optionBytesRead; ++i)
-        setCheckValue(*checks[i], values[i]);
-    for (int i = 0; i < PrintFormat::kCount && 3 + i < settings.optionBytesRead; ++i)
-        c.options[std::size_t(i)]->setChecked(record.formats[std::size_t(i)] != 0);
+    // Whatever the dialog answers, cancel included, the program goes on with its printer.
+    if (m_services.dialogs && m_services.printer)
+        m_services.dialogs->printerSetup(*m_services.printer);
 }
 
-void Form1::writeSettings()
+bool Form1::askYesNo(const QString& title, const QString& text)
 {
-    const TwipsRect window = windowTwips();
-    SettingsRecord record;
-    record.top = window.top;
-    record.left = window.left;
-    record.height = window.height;
-    record.width = window.width;
-    record.keepAspect = std::uint8_t(checkValue(*m_controls.Check1));
-    record.cutMarks = std::uint8_t(checkValue(*m_controls.Check2));
-    record.rotate = std::uint8_t(checkValue(*m_controls.Check3));
-    for (int i = 0; i < PrintFormat::kCount; ++i)
-        record.formats[std::size_t(i)] = m_controls.options[std::size_t(i)]->isChecked() ? ImageSlot::kChosen : 0;
-
-    // The record is written over the start of the file; anything after it stays.
-    QFile file(m_settingsPath);
-    if (!file.open(QIODevice::ReadWrite) || !SettingsCodec::write(file, record))
-        qWarning("Die Einstellungsdatei %s kann nicht geschrieben werden.", qPrintable(m_settingsPath));
+    if (!m_services.dialogs)
+        return false;
+    return m_services.dialogs->message(Dialogs::Icon::Question, title, text, Dialogs::Buttons::YesNo)
+        == Dialogs::Answer::Yes;
 }

@@ -1,28 +1,39 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <array>
 #include <memory>
 
+#include "Arrangement.h"
 #include "Form1Controls.h"
+#include "ImageList.h"
 #include "ImageSlot.h"
 #include "MainWindowLayout.h"
 
+class Clipboard;
 class Dialogs;
 class Form2;
+class Form4;
+class Form5;
+class HelpLauncher;
+class PagePreview;
 class QCheckBox;
-class QFrame;
+class QPrinter;
+struct SettingsReadResult;
 
 // The main window: the frame "Bilddaten" with the controls of the current picture slot and
-// the frame "Vorschau" with the page preview. It owns the four slots and everything that
-// belongs to them; the other windows reach it through its public members.
+// the frame "Vorschau" with the page preview. It owns the four slots, their pictures and
+// everything that belongs to them; the other windows reach it through its public members.
 class Form1 : public QMainWindow {
 public:
+    // What the window works with; all of it outlives the window.
     struct Services {
-        QString programFolder; // where the settings file lives
-        Dialogs* dialogs = nullptr;
+        QString programFolder;        // the settings and help files live here
+        Dialogs* dialogs = nullptr;   // message boxes and the printer set-up
+        QPrinter* printer = nullptr;  // the program's one printer
     };
 
     explicit Form1(Services services, QWidget* parent = nullptr);
@@ -36,15 +47,18 @@ public:
     int fehler = 0;
     int Status = 0;
     std::array<ImageSlot, kSlotCount + 1> slots{}; // 1 … 4; element 0 stays empty
+    ImageList ImageList1; // item k: slot k's picture as loaded
+    ImageList ImageList2; // item k: the same picture turned by 90° counter-clockwise
 
     const Form1Controls& controls() const { return m_controls; }
+    PagePreview& Picture1() const { return *m_picture1; }
 
     // Operations on the current slot.
     void SyncCurrentSlot();
     void ShowCurrentSlot();
     void ApplyFormatRules();
 
-    // Layout.
+    // Layout and drawing.
     void LayoutDataPanel();
     void FitPagePreview();
     void DrawCurrentPreview();
@@ -56,22 +70,30 @@ public:
     void Form_Resize();
     void Form_QueryUnload();
     void Command3_Click();
+    void Command4_Click();
     void Command5_Click();
     void Command6_Click();
+    void Command7_Click();
     void Option_Click(int number);
     void Check1_Click();
     void Check2_Click();
     void Check3_Click();
     void Timer1_Timer();
+    void über_Click();
+    void Index_Click();
 
     // The model of the window's geometry, in twips before any rounding to pixels.
     TwipsRect windowTwips() const;
     const MainWindowLayout::Frames& frames() const { return m_frames; }
     const MainWindowLayout::DataPanel& dataPanel() const { return m_panel; }
-    const TwipsRect& picture1Twips() const { return m_picture1; }
+    const TwipsRect& picture1Twips() const;
     QTimer& Timer1() { return m_timer1; }
     Form2& form2();
+    Form4& form4();
+    Form5& form5();
     const QString& settingsPath() const { return m_settingsPath; }
+    // The arrangement the page preview shows, as the last Command3 made it.
+    const Arrangement& arrangement() const { return m_arrangement; }
     // How often the page has been arranged since the window was made.
     int arrangementCount() const { return m_arrangementCount; }
 
@@ -88,6 +110,7 @@ protected:
 private:
     ImageSlot& currentSlot() { return slots[std::size_t(aktuellesbild)]; }
     int chosenOption() const;
+    std::array<SlotInput, kSlotCount> slotInputs() const;
     void connectHandlers();
     void moveToSlot(int slot);
     void fillControlsFromSlot(const ImageSlot& slot);
@@ -95,18 +118,23 @@ private:
     void applyPanelGeometry();
     void resizeWindowTwips(MainWindowLayout::WindowSize size);
     void readOrCreateSettings();
-    void applySettings(const struct SettingsReadResult& settings);
+    void applySettings(const SettingsReadResult& settings);
     void writeSettings();
+    void removeSlotPictures(int k);
+    bool askYesNo(const QString& title, const QString& text);
 
     Services m_services;
     Form1Controls m_controls;
-    QFrame* m_picture1Widget = nullptr;
+    PagePreview* m_picture1 = nullptr;
     QTimer m_timer1;
     std::unique_ptr<Form2> m_form2;
+    std::unique_ptr<Form4> m_form4;
+    std::unique_ptr<Form5> m_form5;
+    std::unique_ptr<HelpLauncher> m_help;
 
     MainWindowLayout::Frames m_frames;
     MainWindowLayout::DataPanel m_panel = MainWindowLayout::DataPanel::design();
-    TwipsRect m_picture1{120, 600, 2055, 4215};
+    Arrangement m_arrangement;
 
     bool m_firstActivation = true;
     QString m_settingsPath;

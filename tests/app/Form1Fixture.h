@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "FakeDialogs.h"
 #include "Form1.h"
 
 // A main window in a temporary program folder, shown offscreen and activated once.
@@ -21,7 +22,7 @@ protected:
 
     void open()
     {
-        window = std::make_unique<Form1>(Form1::Services{m_folder.path(), nullptr});
+        window = std::make_unique<Form1>(Form1::Services{m_folder.path(), &dialogs, nullptr});
         window->show();
         window->Form_Activate();
         window->Timer1().stop();
@@ -46,6 +47,34 @@ protected:
         chooseFormat(number);
     }
     void goForward() { c().Command6->click(); }
+
+    // A picture that tells the slots apart by its colour: `number` in its red channel.
+    static Picture numberedPicture(int number, QSize size = QSize(40, 30))
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(QColor(number, 100, 200));
+        return Picture::fromImage(image);
+    }
+    static int numberOf(const Picture& picture) { return picture.isEmpty() ? -1 : qRed(picture.image.pixel(0, 0)); }
+
+    // Puts picture `number` into the current slot's lists the way loading does, without the
+    // open dialog: the loaded copy and a turned copy of swapped size.
+    void putPicture(int number, const QString& source)
+    {
+        const int k = window->aktuellesbild;
+        window->ImageList1.add(k, numberedPicture(number));
+        window->ImageList2.add(k, numberedPicture(number, QSize(30, 40)));
+        fillCurrentSlot(source);
+    }
+    std::vector<int> listNumbers(const ImageList& list) const
+    {
+        std::vector<int> numbers;
+        for (int i = 1; i <= list.count(); ++i)
+            numbers.push_back(numberOf(list.item(i)));
+        return numbers;
+    }
+
+    FakeDialogs dialogs;
 
     std::unique_ptr<Form1> window;
 

@@ -1,0 +1,144 @@
+#include "Form1.h"
+
+#include <QCoreApplication>
+
+#include "FitPictureToBox.h"
+#include "PagePreview.h"
+#include "PagePreviewPlan.h"
+#include "PictureBox.h"
+
+namespace {
+
+const QColor kLightGrey(0xC0, 0xC0, 0xC0); // the 16-colour palette's light grey
+
+QSizeF twipsSize(const TwipsRect& rect)
+{
+    return {rect.width, rect.height};
+}
+
+} // namespace
+
+std::array<SlotInput, Form1::kSlotCount> Form1::slotInputs() const
+{
+    std::array<SlotInput, kSlotCount> inputs;
+    for (int k = 1; k <= kSlotCount; ++k) {
+        const ImageSlot& slot = slots[std::size_t(k)];
+        inputs[std::size_t(k - 1)] = {slot.isFilled(), slot.chosenFormat()};
+    }
+    return inputs;
+}
+
+void Form1::Command3_Click()
+{
+    ArrangePage();
+}
+
+void Form1::ArrangePage()
+{
+    ++m_arrangementCount;
+    setCursor(Qt::WaitCursor);
+    m_arrangement = arrangePage(slotInputs());
+    m_picture1->applyArrangement(m_arrangement);
+    for (int k = 1; k <= kSlotCount; ++k)
+        if (m_arrangement.slot(k).outcome == SlotOutcome::Dropped)
+            slots[std::size_t(k)].source.clear();
+    DrawPagePreview();
+}
+
+void Form1::DrawPagePreview()
+{
+    std::array<SlotDrawingInput, kSlotCount> inputs;
+    for (int k = 1; k <= kSlotCount; ++k) {
+        const ImageSlot& slot = slots[std::size_t(k)];
+        inputs[std::size_t(k - 1)] = {slot.isFilled(),
+                                      slot.chosenFormat(),
+                                      slot.keepAspect,
+                                      slot.rotate,
+                                      ImageList1.item(k).himetric,
+                                      ImageList2.item(k).himetric,
+                                      twipsSize(m_picture1->slotFrame(k)->rect())};
+    }
+    const auto plan = planPagePreview(m_arrangement, inputs);
+
+    m_picture1->clearFramePictures();
+    for (int k = 1; k <= kSlotCount; ++k) {
+        const auto& drawing = plan[std::size_t(k - 1)];
+        if (!drawing)
+            continue;
+        QCoreApplication::processEvents();
+        const ImageList& copies = drawing->copy == PictureCopy::Turned ? ImageList2 : ImageList1;
+        m_picture1->setFramePicture(k, copies.item(k).image, drawing->rect);
+    }
+    unsetCursor();
+}
+
+void Form1::DrawCurrentPreview()
+{
+    PictureBox& box = *m_controls.Picture2;
+    const int k = aktuellesbild;
+    if (!currentSlot().isFilled()) {
+        box.fillBox(kLightGrey);
+        // The pictures of a slot that has just become empty go, so the lists stay in step.
+        if (ImageList1.count() >= k)
+            ImageList1.remove(k);
+        if (ImageList2.count() >= k)
+            ImageList2.remove(k);
+        return;
+    }
+    const Picture picture = checkValue(*m_controls.Check3) == 1 ? ImageList2.item(k) : ImageList1.item(k);
+    const QSizeF boxSize = twipsSize(m_panel.picture2);
+    switch (checkValue(*m_controls.Check1)) {
+    case 0:
+        box.drawPicture(picture.image, {0, 0, boxSize.width(), boxSize.height()});
+        break;
+    case 1: {
+        box.fillBox(Qt::white);
+        const QRectF fitted = FitPictureToBox(picture.himetric, boxSize);
+        box.drawPicture(picture.image, {fitted.x(), fitted.y(), fitted.width(), fitted.height()});
+        break;
+    }
+    default:
+        break; // a greyed box draws nothing
+    }
+}
+
+// ---- Discarding ----------------------------------------------------------------------
+
+void Form1::removeSlotPictures(int k)
+{
+    ImageList1.remove(k);
+    ImageList2.remove(k);
+}
+
+
+void Form1::Command4_Click()
+{
+    const int k = aktuellesbild;
+    if (currentSlot().isFilled()
+        && !askYesNo(QStringLiteral("Bild entfernen"),
+                     QStringLiteral("Hinweis: Falls das Bild auf eine Datei verweist, so wird diese nicht "
+                                    "gelöscht.\n\nSoll dieses Bild wirklich entfernt werden?")))
+        return;
+
+    setCursor(Qt::WaitCursor);
+    if (k == kSlotCount) {
+        slots[std::size_t(k)].source.clear();
+        if (ImageList1.count() == kSlotCount)
+            removeSlotPictures(kSlotCount);
+    } else {
+        // The later pictures move up one place; in the lists that is dropping item k once.
+        // Without a later picture the lists stay; DrawCurrentPreview drops item k below.
+        int last = k;
+        if (k < kSlotCount && slots[std::size_t(k + 1)].isFilled())
+            removeSlotPictures(k);
+        for (int j = k + 1; j <= kSlotCount && slots[std::size_t(j)].isFilled(); ++j) {
+            slots[std::size_t(j - 1)] = slots[std::size_t(j)];
+            last = j;
+        }
+        slots[std::size_t(last)] = ImageSlot{};
+    }
+    unsetCursor();
+    ShowCurrentSlot();
+    Command3_Click();
+    DrawCurrentPreview();
+}

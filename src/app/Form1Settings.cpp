@@ -1,0 +1,76 @@
+#include "Form1.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "PrintFormat.h"
+#include "SettingsRecord.h"
+
+namespace {
+
+QString joinProgramPath(const QString& folder, const QString& fileName)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder + fileName : folder + QLatin1Char('/') + fileName;
+}
+
+} // namespace
+
+void Form1::readOrCreateSettings()
+{
+    m_settingsPath = joinProgramPath(m_settingsPath, QStringLiteral("Kaleoform V2.1.ini"));
+    QFile file(m_settingsPath);
+    if (file.exists()) {
+        if (file.open(QIODevice::ReadOnly))
+            applySettings(SettingsCodec::read(file));
+        else
+            qWarning("Die Einstellungsdatei %s kann nicht gelesen werden.", qPrintable(m_settingsPath));
+        return;
+    }
+    writeSettings();
+}
+
+void Form1::applySettings(const SettingsReadResult& settings)
+{
+    const SettingsRecord& record = settings.record;
+    if (settings.placeUsable) {
+        const MainWindowLayout::WindowSize windowSize =
+            MainWindowLayout::enforceMinimumSize({record.width, record.height});
+        const QRect pixels = TwipsRect{record.left, record.top, windowSize.width, windowSize.height}.toPixels();
+        resizeWindowTwips(windowSize);
+        // A place no screen shows would leave the window unreachable: keep the centred one.
+        const QScreen* screen = QGuiApplication::screenAt(pixels.center());
+        if (screen && screen->availableGeometry().intersects(pixels))
+            setGeometry(pixels); // the place without decorations, as it is stored
+        Form_Resize();
+    }
+    const Form1Controls& c = m_controls;
+    QCheckBox* checks[] = {c.Check1, c.Check2, c.Check3};
+    const std::uint8_t values[] = {record.keepAspect, record.cutMarks, record.rotate};
+    for (int i = 0; i < 3 && i < settings.optionBytesRead; ++i)
+        setCheckValue(*checks[i], values[i]);
+    for (int i = 0; i < PrintFormat::kCount && 3 + i < settings.optionBytesRead; ++i)
+        c.options[std::size_t(i)]->setChecked(record.formats[std::size_t(i)] != 0);
+}
+
+void Form1::writeSettings()
+{
+    const TwipsRect window = windowTwips();
+    SettingsRecord record;
+    record.top = window.top;
+    record.left = window.left;
+    record.height = window.height;
+    record.width = window.width;
+    record.keepAspect = std::uint8_t(checkValue(*m_controls.Check1));
+    record.cutMarks = std::uint8_t(checkValue(*m_controls.Check2));
+    record.rotate = std::uint8_t(checkValue(*m_controls.Check3));
+    for (int i = 0; i < PrintFormat::kCount; ++i)
+        record.formats[std::size_t(i)] = m_controls.options[std::size_t(i)]->isChecked() ? ImageSlot::kChosen : 0;
+
+    // The record is written over the start of the file; anything after it stays.
+    QFile file(m_settingsPath);
+    if (!file.open(QIODevice::ReadWrite) || !SettingsCodec::write(file, record))
+        qWarning("Die Einstellungsdatei %s kann nicht geschrieben werden.", qPrintable(m_settingsPath));
+}

@@ -1,0 +1,162 @@
+#include "Form1.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "Form2.h"
+#include "FormatRules.h"
+#include "PrintFormat.h"
+
+int Form1::checkValue(const QCheckBox& box)
+{
+    switch (box.checkState()) {
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        return 2;
+    case Qt::Unchecked:
+        break;
+    }
+    return 0;
+}
+
+void Form1::setCheckValue(QCheckBox& box, int value)
+{
+    // Any value other than 0 and 2 switches the box on.
+    box.setCheckState(value == 0 ? Qt::Unchecked : value == 2 ? Qt::PartiallyChecked : Qt::Checked);
+}
+
+int Form1::chosenOption() const
+{
+    for (int i = 0; i < PrintFormat::kCount; ++i)
+        if (m_controls.options[std::size_t(i)]->isChecked())
+            return i + 1;
+    return 0;
+}
+
+void Form1::SyncCurrentSlot()
+{
+    const Form1Controls& c = m_controls;
+    ImageSlot& slot = currentSlot();
+    c.Text1->setText(slot.source);
+    for (int i = 0; i < PrintFormat::kCount; ++i)
+        slot.formats[std::size_t(i)] = c.options[std::size_t(i)]->isChecked() ? ImageSlot::kChosen : 0;
+    slot.keepAspect = std::uint8_t(checkValue(*c.Check1));
+    slot.cutMarks = std::uint8_t(checkValue(*c.Check2));
+    slot.rotate = std::uint8_t(checkValue(*c.Check3));
+
+    c.Label1->setText(QStringLiteral("Bild Nr. %1").arg(aktuellesbild));
+    c.Command5->setEnabled(aktuellesbild > 1);
+    c.Command5->setText(aktuellesbild > 1 ? QStringLiteral("Zurück zu Bild Nr. %1").arg(aktuellesbild - 1)
+                                          : QStringLiteral("Zurück nicht möglich"));
+    if (aktuellesbild < kSlotCount) {
+        c.Command6->setText(QStringLiteral("Vor zu Bild Nr. %1").arg(aktuellesbild + 1));
+    } else {
+        c.Command6->setEnabled(false);
+        c.Command6->setText(QStringLiteral("Letztes Bild erreicht"));
+    }
+    ApplyFormatRules();
+
+    const bool hasPicture = !c.Text1->text().isEmpty();
+    for (QAction* item : {c.ganzseitendruck, c.speichern_unter, c.passbilddruck})
+        item->setEnabled(hasPicture);
+    const bool canGoOn = hasPicture && chosenOption() != 0;
+    c.Command6->setEnabled(canGoOn && aktuellesbild < kSlotCount);
+    c.Command8->setEnabled(canGoOn);
+}
+
+void Form1::ApplyFormatRules()
+{
+    const FormatRules::Outcome outcome = FormatRules::apply(aktuellesbild, slots[1].chosenFormat(),
+                                                            slots[2].chosenFormat(), slots[3].chosenFormat());
+    for (int i = 0; i < PrintFormat::kCount; ++i) {
+        QRadioButton* option = m_controls.options[std::size_t(i)];
+        option->setEnabled(outcome.enabled[std::size_t(i)]);
+        if (outcome.unchoose[std::size_t(i)])
+            option->setChecked(false);
+    }
+    if (outcome.choose != 0)
+        m_controls.options[std::size_t(outcome.choose - 1)]->setChecked(true);
+    if (outcome.refuse)
+        refuseSlot();
+}
+
+void Form1::refuseSlot()
+{
+    fehler = 1;
+    setEnabled(false);
+    form2().show();
+    form2().raise();
+}
+
+
+void Form1::fillControlsFromSlot(const ImageSlot& slot)
+{
+    const Form1Controls& c = m_controls;
+    c.Text1->setText(slot.source);
+    setCheckValue(*c.Check1, slot.keepAspect);
+    setCheckValue(*c.Check2, slot.cutMarks);
+    setCheckValue(*c.Check3, slot.rotate);
+    for (int i = 0; i < PrintFormat::kCount; ++i)
+        c.options[std::size_t(i)]->setChecked(slot.formats[std::size_t(i)] == ImageSlot::kChosen);
+}
+
+void Form1::ShowCurrentSlot()
+{
+    fillControlsFromSlot(currentSlot());
+    SyncCurrentSlot();
+}
+
+void Form1::moveToSlot(int slot)
+{
+    aktuellesbild = slot;
+    m_slotLoading = kSlotLoading;
+    fillControlsFromSlot(currentSlot());
+    m_slotLoading = 0;
+    SyncCurrentSlot();
+    DrawCurrentPreview();
+}
+
+void Form1::Command5_Click()
+{
+    moveToSlot(aktuellesbild - 1);
+}
+
+void Form1::Command6_Click()
+{
+    moveToSlot(aktuellesbild + 1);
+}
+
+void Form1::Option_Click(int number)
+{
+    for (int i = 0; i < PrintFormat::kCount; ++i)
+        if (i + 1 != number)
+            m_controls.options[std::size_t(i)]->setChecked(false);
+    if (m_slotLoading == 0) {
+        LayoutDataPanel();
+        SyncCurrentSlot();
+    }
+}
+
+void Form1::Check1_Click()
+{
+    if (m_slotLoading == 0) {
+        SyncCurrentSlot();
+        Command3_Click();
+    }
+    DrawCurrentPreview();
+}
+
+void Form1::Check3_Click()
+{
+    Check1_Click();
+}
+
+void Form1::Check2_Click()
+{
+    if (m_slotLoading == 0)
+        SyncCurrentSlot();
+}
+
