@@ -1,10 +1,12 @@
 #include "QtDialogs.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include "PrinterSettings.h"
 
@@ -69,7 +71,14 @@ bool QtDialogs::printerSetup(QPrinter& printer)
 {
     const PrinterSettings before = PrinterSettings::of(printer);
     QPrintDialog dialog(&printer, m_parent);
+    dialog.setWindowTitle(QStringLiteral("Drucker einrichten"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // The dialog only sets the printer up; printing starts elsewhere, so its button is "OK".
+    const auto buttonBoxes = dialog.findChildren<QDialogButtonBox*>(Qt::FindDirectChildrenOnly);
+    for (QDialogButtonBox* box : buttonBoxes) {
+        if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
+    }
     if (dialog.exec() == QDialog::Accepted)
         return true;
     before.applyTo(printer);

@@ -56,6 +56,11 @@ struct OrientationCase {
     QSizeF pointSize;
 };
 
+void PrintTo(const OrientationCase& c, std::ostream* os)
+{
+    *os << (c.orientation == PrinterSurface::Portrait ? "portrait" : "landscape");
+}
+
 class PdfOrientationTest : public PdfPrintTest, public ::testing::WithParamInterface<OrientationCase> {};
 
 } // namespace
