@@ -1,0 +1,86 @@
+#include "DriveList.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include <algorithm>
+
+namespace {
+
+const QString kRoot = QStringLiteral("/");
+
+bool holds(const QString& root, const QString& path)
+{
+    if (root == kRoot)
+        return path.startsWith(kRoot);
+    return path == root || path.startsWith(root + QLatin1Char('/'));
+}
+
+QString caption(const QString& root)
+{
+    const QStorageInfo volume(root);
+    if (volume.isValid() && volume.rootPath() == root && !volume.name().isEmpty())
+        return QStringLiteral("%1 [%2]").arg(root, volume.name());
+    return root;
+}
+
+} // namespace
+
+DriveList::DriveList(QWidget* parent)
+    : QComboBox(parent)
+{
+    setDrives(mountedVolumes());
+}
+
+QStringList DriveList::mountedVolumes()
+{
+    QStringList roots;
+    const QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
+    for (const QStorageInfo& volume : volumes) {
+        const QString root = volume.rootPath();
+        // Containers mount single files too (/etc/hosts); only folders are drives.
+        if (volume.isValid() && volume.isReady() && QFileInfo(root).isDir() && !roots.contains(root))
+            roots.append(root);
+    }
+    return roots;
+}
+
+void DriveList::setDrives(const QStringList& roots)
+{
+    QStringList sorted;
+    for (const QString& root : roots) {
+        const QString clean = QDir::cleanPath(root);
+        if (!clean.isEmpty() && clean != kRoot && !sorted.contains(clean))
+            sorted.append(clean);
+    }
+    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    sorted.prepend(kRoot);
+
+    const QSignalBlocker quiet(this);
+    clear();
+    for (const QString& root : sorted)
+        addItem(caption(root), root);
+}
+
+QString DriveList::drive() const
+{
+    return currentData().toString();
+}
+
+void DriveList::setDrive(const QString& path)
+{
+    const QString clean = QDir::cleanPath(path);
+    int best = -1;
+    qsizetype bestLength = -1;
+    for (int i = 0; i < count(); ++i) {
+        const QString root = itemData(i).toString();
+        if (holds(root, clean) && root.size() > bestLength) {
+            best = i;
+            bestLength = root.size();
+        }
+    }
+    setCurrentIndex(std::max(best, 0));
+}

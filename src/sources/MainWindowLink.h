@@ -1,0 +1,17 @@
+#pragma once
+
+// What the open dialog Form6 needs of the main window. The main window implements it; tests
+// use a fake. Form6 calls it on the GUI thread only, after it has hidden itself.
+class MainWindowLink {
+public:
+    virtual ~MainWindowLink() = default;
+
+    virtual void setMainWindowEnabled(bool enabled) = 0;
+    virtual void showMainWindow() = 0;
+
+    // Takes Form6's picEndbild into the current slot for the file in Form6's dateiname; an
+    // empty dateiname (the dialog was closed without a choice) means there is nothing to take.
+    virtual void datei_öffnen() = 0;
+    // Takes Form6's picEndbild, which came from the clipboard, into the current slot.
+    virtual void Einfügen() = 0;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include "Form6.h"
+#include "MainWindowLink.h"
+
+// Records what the open dialog asks of the main window, and what the dialog's public members
+// held at the moment it called datei_öffnen or Einfügen.
+class FakeMainWindowLink : public MainWindowLink {
+public:
+    void watch(const Form6& form) { m_form = &form; }
+
+    void setMainWindowEnabled(bool enabled) override
+    {
+        calls << (enabled ? QStringLiteral("enable") : QStringLiteral("disable"));
+        mainWindowEnabled = enabled;
+    }
+    void showMainWindow() override { calls << QStringLiteral("show"); }
+    void datei_öffnen() override { handOver(QStringLiteral("datei_öffnen")); }
+    void Einfügen() override { handOver(QStringLiteral("Einfügen")); }
+
+    QStringList calls;
+    bool mainWindowEnabled = false;
+    QString dateinameSeen;
+    QSize pictureSizeSeen;
+    bool dialogVisibleSeen = false;
+
+private:
+    void handOver(const QString& call)
+    {
+        calls << call;
+        if (!m_form)
+            return;
+        dateinameSeen = m_form->dateiname;
+        pictureSizeSeen = m_form->picEndbild.image.size();
+        dialogVisibleSeen = m_form->isVisible();
+    }
+
+    const Form6* m_form = nullptr;
+};

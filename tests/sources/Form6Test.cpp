@@ -1,0 +1,401 @@
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Clipboard.h"
+#include "DirectoryList.h"
+#include "DriveList.h"
+#include "FakeDialogs.h"
+#include "FakeMainWindowLink.h"
+#include "FileList.h"
+#include "Form6.h"
+#include "QtPrinting.h"
+#include "TestPictures.h"
+
+namespace {
+
+const QString kWrongFormat = QStringLiteral("Falsches Dateiformat. Die Datei ist möglicherweise beschädigt.");
+const QString kSubfolder = QStringLiteral("Ordner für Bilder");
+const QStringList kClosingCalls = {QStringLiteral("enable"), QStringLiteral("show"), QStringLiteral("datei_öffnen")};
+
+// A folder of pictures and other files, and the dialog opened on it with fake neighbours.
+class Form6Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(TestPictures::write(TestPictures::noise(QSize(300, 200)), path("photo.jpg"), "jpeg"));
+        ASSERT_TRUE(TestPictures::write(m_scan, path("scan.BMP"), "bmp"));
+        ASSERT_TRUE(TestPictures::write(TestPictures::halves(QSize(20, 60)), path("UPPER.JPG"), "jpeg"));
+        ASSERT_TRUE(TestPictures::write(m_scan, path("bild.png"), "png"));
+        ASSERT_TRUE(TestPictures::write(m_scan, path(".versteckt.jpg"), "jpeg"));
+        writeFile(path("notiz.txt"), "Kein Bild");
+        writeFile(path("Broken.jpg"), QByteArray("\xff\xd8\xff\xe0 nothing of a JPEG follows", 30));
+        ASSERT_TRUE(QDir(m_dir.path()).mkdir(kSubfolder));
+        ASSERT_TRUE(TestPictures::write(m_scan, path(kSubfolder + QStringLiteral("/innen.bmp")), "bmp"));
+
+        form = std::make_unique<Form6>(link, dialogs, clipboard, m_dir.path());
+        link.watch(*form);
+    }
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    static void writeFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    // What the main window's "Öffnen" does before the user chooses.
+    void showLikeTheMainWindow()
+    {
+        form->show();
+        form->setEnabled(true);
+        form->dateiname = form->selectedPath();
+        link.setMainWindowEnabled(false);
+        link.calls.clear();
+    }
+
+    // A user's click on a file in the file list.
+    void choose(const QString& name)
+    {
+        const QList<QListWidgetItem*> items = form->File1()->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << name.toStdString();
+        form->File1()->setCurrentItem(items.first());
+    }
+
+    QStringList listed() const
+    {
+        QStringList names;
+        for (int i = 0; i < form->File1()->count(); ++i)
+            names << form->File1()->item(i)->text();
+        return names;
+    }
+
+    const QImage m_scan = TestPictures::noise(QSize(40, 30), 2);
+    QTemporaryDir m_dir;
+    FakeMainWindowLink link;
+    FakeDialogs dialogs;
+    Clipboard clipboard;
+    std::unique_ptr<Form6> form;
+};
+
+TEST_F(Form6Test, starts_in_its_folder_with_german_captions_and_open_disabled)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Datei öffnen..."));
+    EXPECT_EQ(form->size(), QSize(620, 460));
+    for (const char* name : {"File1", "Drive1", "Dir1", "chkVorschau", "picVorschau", "imgVorschau", "cmdÖffnen",
+                             "cmdAbbruch"})
+        EXPECT_TRUE(form->findChild<QWidget*>(QString::fromUtf8(name))) << name;
+    EXPECT_EQ(form->chkVorschau()->text(), QStringLiteral("Vorschau anzeigen"));
+    EXPECT_FALSE(form->chkVorschau()->isChecked());
+    EXPECT_EQ(form->cmdÖffnen()->text(), QStringLiteral("Öffnen"));
+    EXPECT_FALSE(form->cmdÖffnen()->isEnabled());
+    EXPECT_TRUE(form->cmdÖffnen()->isDefault());
+    EXPECT_EQ(form->cmdAbbruch()->text(), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(form->File1()->pattern(), QStringLiteral("*.gif;*.emf;*.wmf;*.bmp;*.jpg"));
+    EXPECT_EQ(form->Dir1()->path(), QDir::cleanPath(m_dir.path()));
+    EXPECT_EQ(form->File1()->path(), form->Dir1()->path());
+    EXPECT_TRUE(m_dir.path().startsWith(form->Drive1()->drive())) << form->Drive1()->drive().toStdString();
+    EXPECT_TRUE(form->dateiname.isEmpty());
+}
+
+TEST_F(Form6Test, lists_the_picture_files_whatever_the_case_of_their_extension)
+{
+    EXPECT_EQ(listed(), (QStringList{"Broken.jpg", "photo.jpg", "scan.BMP", "UPPER.JPG"}));
+}
+
+TEST_F(Form6Test, a_click_on_a_file_without_preview_only_enables_open_and_sets_the_name)
+{
+    showLikeTheMainWindow();
+
+    choose(QStringLiteral("photo.jpg"));
+
+    EXPECT_TRUE(form->cmdÖffnen()->isEnabled());
+    EXPECT_EQ(form->dateiname, path("photo.jpg"));
+    EXPECT_TRUE(form->previewPicture().isEmpty());
+    EXPECT_TRUE(form->imgVorschau()->pixmap().isNull());
+    EXPECT_TRUE(link.calls.isEmpty());
+}
+
+TEST_F(Form6Test, opening_a_small_picture_hands_over_every_pixel_and_calls_datei_oeffnen_once)
+{
+    showLikeTheMainWindow();
+    choose(QStringLiteral("scan.BMP"));
+
+    form->cmdÖffnen()->click();
+
+    EXPECT_EQ(link.calls, kClosingCalls);
+    EXPECT_EQ(link.dateinameSeen, path("scan.BMP"));
+    EXPECT_FALSE(link.dialogVisibleSeen);
+    EXPECT_TRUE(link.mainWindowEnabled);
+    EXPECT_EQ(form->picEndbild.image, m_scan);
+    EXPECT_DOUBLE_EQ(form->picEndbild.himetric.width(), 40 * 2540.0 / 96);
+    EXPECT_TRUE(dialogs.messages().empty());
+    // Hidden, not unloaded: the next "Öffnen" finds the same folder and choice.
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->File1()->fileName(), QStringLiteral("scan.BMP"));
+}
+
+// Under an allocation limit too small for the whole photo, it only opens when it is decoded
+// reduced. The path comes by program, as the scan routing hands it over.
+TEST_F(Form6Test, a_large_photo_is_decoded_reduced_to_1200_pixels)
+{
+    ASSERT_TRUE(TestPictures::write(TestPictures::halves(QSize(4000, 3000)), path("gross.jpg"), "jpeg"));
+    const int previousLimit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(20); // megabytes; the whole photo needs 46
+    form->setEnabled(true);
+    form->dateiname = path("gross.jpg");
+
+    form->cmdÖffnen_Click();
+    QImageReader::setAllocationLimit(previousLimit);
+
+    EXPECT_EQ(link.calls, kClosingCalls);
+    ASSERT_EQ(form->picEndbild.image.size(), QSize(1200, 900));
+    // Nothing cut off at the edges: the last column is still the blue half.
+    const QColor lastColumn = form->picEndbild.image.pixelColor(1199, 450);
+    EXPECT_GT(lastColumn.blue(), 200);
+    EXPECT_LT(lastColumn.red(), 40);
+}
+
+TEST_F(Form6Test, a_double_click_on_a_file_opens_it)
+{
+    showLikeTheMainWindow();
+    QListWidgetItem* item = form->File1()->findItems(QStringLiteral("UPPER.JPG"), Qt::MatchExactly).value(0);
+    ASSERT_TRUE(item);
+    const QPoint centre = form->File1()->visualItemRect(item).center();
+
+    QTest::mouseClick(form->File1()->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(form->File1()->viewport(), Qt::LeftButton, {}, centre);
+
+    EXPECT_EQ(link.calls, kClosingCalls);
+    EXPECT_EQ(link.dateinameSeen, path("UPPER.JPG"));
+    EXPECT_EQ(form->picEndbild.image.size(), QSize(20, 60));
+}
+
+TEST_F(Form6Test, an_unreadable_file_shows_the_error_and_leaves_dialog_and_picture_as_they_were)
+{
+    showLikeTheMainWindow();
+    choose(QStringLiteral("scan.BMP"));
+    form->cmdÖffnen()->click();
+    showLikeTheMainWindow();
+
+    choose(QStringLiteral("Broken.jpg"));
+    form->cmdÖffnen()->click();
+
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0], (FakeDialogs::Message{Dialogs::Icon::Error, QStringLiteral("Fehler"),
+                                                           kWrongFormat, Dialogs::Buttons::Ok}));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_TRUE(link.calls.isEmpty());
+    EXPECT_FALSE(link.mainWindowEnabled);
+    EXPECT_EQ(form->picEndbild.image, m_scan);
+}
+
+enum class CloseBy { Abbrechen, Escape, CloseBox };
+
+class Form6ClosingTest : public Form6Test, public ::testing::WithParamInterface<CloseBy> {};
+
+TEST_P(Form6ClosingTest, closing_calls_datei_oeffnen_with_no_name_and_forgets_the_dialog_state)
+{
+    showLikeTheMainWindow();
+    ASSERT_TRUE(form->Dir1()->setPath(path(kSubfolder)));
+    form->chkVorschau()->setChecked(true);
+    choose(QStringLiteral("innen.bmp"));
+    ASSERT_FALSE(form->previewPicture().isEmpty());
+
+    switch (GetParam()) {
+    case CloseBy::Abbrechen: form->cmdAbbruch()->click(); break;
+    case CloseBy::Escape: QTest::keyClick(form.get(), Qt::Key_Escape); break;
+    case CloseBy::CloseBox: form->close(); break;
+    }
+
+    EXPECT_EQ(link.calls, kClosingCalls);
+    EXPECT_TRUE(link.dateinameSeen.isEmpty());
+    EXPECT_FALSE(link.dialogVisibleSeen);
+    EXPECT_TRUE(link.mainWindowEnabled);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(form->dateiname.isEmpty());
+    EXPECT_TRUE(form->picEndbild.isEmpty());
+    EXPECT_FALSE(form->chkVorschau()->isChecked());
+    EXPECT_TRUE(form->previewPicture().isEmpty());
+    EXPECT_EQ(form->Dir1()->path(), QDir::cleanPath(m_dir.path()));
+    EXPECT_EQ(listed(), (QStringList{"Broken.jpg", "photo.jpg", "scan.BMP", "UPPER.JPG"}));
+    EXPECT_FALSE(form->cmdÖffnen()->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, Form6ClosingTest,
+                         ::testing::Values(CloseBy::Abbrechen, CloseBy::Escape, CloseBy::CloseBox));
+
+struct PreviewCase {
+    QSize natural;
+    bool wide; // relatively wider than the preview frame
+};
+
+class Form6PreviewTest : public Form6Test, public ::testing::WithParamInterface<PreviewCase> {};
+
+TEST_P(Form6PreviewTest, shows_the_chosen_picture_fitted_and_centred_in_its_frame)
+{
+    const PreviewCase& c = GetParam();
+    ASSERT_TRUE(TestPictures::write(TestPictures::halves(c.natural), path("vorschau.bmp"), "bmp"));
+    form->File1()->refresh();
+    showLikeTheMainWindow();
+    form->chkVorschau()->setChecked(true);
+
+    choose(QStringLiteral("vorschau.bmp"));
+
+    ASSERT_FALSE(form->previewPicture().isEmpty());
+    EXPECT_DOUBLE_EQ(form->previewPicture().himetric.width(), c.natural.width() * 2540.0 / 96);
+    EXPECT_TRUE(form->imgVorschau()->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->imgVorschau()->pixmap().isNull());
+    EXPECT_TRUE(form->cmdÖffnen()->isEnabled());
+    const QRect inside = form->picVorschau()->contentsRect();
+    const QRect shown = form->imgVorschau()->geometry();
+    EXPECT_TRUE(inside.contains(shown)) << "shown at " << shown.x() << ", " << shown.y();
+    if (c.wide) {
+        EXPECT_EQ(shown.width(), inside.width());
+        EXPECT_LE(std::abs((shown.top() - inside.top()) - (inside.bottom() - shown.bottom())), 1);
+        EXPECT_NEAR(shown.height(), inside.width() * c.natural.height() / double(c.natural.width()), 1.0);
+    } else {
+        EXPECT_EQ(shown.height(), inside.height());
+        EXPECT_LE(std::abs((shown.left() - inside.left()) - (inside.right() - shown.right())), 1);
+        EXPECT_NEAR(shown.width(), inside.height() * c.natural.width() / double(c.natural.height()), 1.0);
+    }
+
+    form->chkVorschau()->setChecked(false);
+
+    EXPECT_TRUE(form->previewPicture().isEmpty());
+    EXPECT_TRUE(form->imgVorschau()->pixmap().isNull());
+    EXPECT_TRUE(form->cmdÖffnen()->isEnabled());
+}
+
+// The frame's inside is about 277 × 133 pixels. The large picture is decoded reduced.
+INSTANTIATE_TEST_SUITE_P(Pictures, Form6PreviewTest,
+                         ::testing::Values(PreviewCase{{600, 100}, true}, PreviewCase{{300, 200}, false},
+                                           PreviewCase{{20, 60}, false}, PreviewCase{{3000, 400}, true}));
+
+TEST_F(Form6Test, an_unreadable_file_keeps_the_previous_preview)
+{
+    showLikeTheMainWindow();
+    form->chkVorschau()->setChecked(true);
+    choose(QStringLiteral("photo.jpg"));
+
+    choose(QStringLiteral("Broken.jpg"));
+
+    EXPECT_EQ(form->previewPicture().image.width(), form->imgVorschau()->pixmap().width());
+    EXPECT_FALSE(form->previewPicture().isEmpty());
+    EXPECT_TRUE(form->cmdÖffnen()->isEnabled());
+    EXPECT_EQ(form->dateiname, path("Broken.jpg"));
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
+TEST_F(Form6Test, unchecking_the_preview_with_no_file_chosen_disables_open)
+{
+    showLikeTheMainWindow();
+    form->chkVorschau()->setChecked(true);
+    EXPECT_FALSE(form->cmdÖffnen()->isEnabled());
+    form->cmdÖffnen()->setEnabled(true);
+
+    form->chkVorschau()->setChecked(false);
+
+    EXPECT_FALSE(form->cmdÖffnen()->isEnabled());
+}
+
+TEST_F(Form6Test, another_folder_lists_its_files_and_drops_the_choice_and_the_preview)
+{
+    showLikeTheMainWindow();
+    form->chkVorschau()->setChecked(true);
+    choose(QStringLiteral("photo.jpg"));
+
+    ASSERT_TRUE(form->Dir1()->setPath(path(kSubfolder)));
+
+    EXPECT_EQ(form->File1()->path(), path(kSubfolder));
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("innen.bmp")});
+    EXPECT_TRUE(form->File1()->fileName().isEmpty());
+    EXPECT_FALSE(form->cmdÖffnen()->isEnabled());
+    EXPECT_TRUE(form->previewPicture().isEmpty());
+
+    // A double click on the folder above goes back up.
+    const QList<QTreeWidgetItem*> above =
+        form->Dir1()->findItems(QFileInfo(m_dir.path()).fileName(), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(above.size(), 1);
+    Q_EMIT form->Dir1()->itemDoubleClicked(above.first(), 0);
+
+    EXPECT_EQ(form->File1()->path(), QDir::cleanPath(m_dir.path()));
+    EXPECT_EQ(listed().size(), 4);
+}
+
+TEST_F(Form6Test, a_folder_that_cannot_be_opened_is_refused)
+{
+    EXPECT_FALSE(form->Dir1()->setPath(path(QStringLiteral("fehlt"))));
+    EXPECT_FALSE(form->Dir1()->setPath(path(QStringLiteral("notiz.txt"))));
+    EXPECT_EQ(form->Dir1()->path(), QDir::cleanPath(m_dir.path()));
+}
+
+TEST_F(Form6Test, a_drive_that_cannot_be_opened_falls_back_to_the_root_silently)
+{
+    showLikeTheMainWindow();
+    form->Drive1()->setDrives({path(QStringLiteral("fehlt")), m_dir.path()});
+
+    form->Drive1()->setDrive(m_dir.path());
+    EXPECT_EQ(form->Dir1()->path(), QDir::cleanPath(m_dir.path()));
+
+    form->Drive1()->setDrive(path(QStringLiteral("fehlt")));
+
+    EXPECT_EQ(form->Drive1()->drive(), QStringLiteral("/"));
+    EXPECT_EQ(form->Dir1()->path(), QStringLiteral("/"));
+    EXPECT_EQ(form->File1()->path(), QStringLiteral("/"));
+    EXPECT_FALSE(form->cmdÖffnen()->isEnabled());
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(Form6Test, pasting_prepares_the_clipboard_picture_and_calls_einfuegen_unseen)
+{
+    clipboard.put(Picture::fromImage(TestPictures::halves(QSize(2400, 1200))));
+    form->setEnabled(true);
+    link.setMainWindowEnabled(false);
+    link.calls.clear();
+    form->dateiname = Form6::kClipboardMarker;
+
+    form->cmdÖffnen_Click();
+
+    EXPECT_EQ(link.calls, (QStringList{"enable", "show", QStringLiteral("Einfügen")}));
+    EXPECT_EQ(link.dateinameSeen, Form6::kClipboardMarker);
+    EXPECT_EQ(link.pictureSizeSeen, QSize(1200, 600));
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->picEndbild.image.pixelColor(1199, 300), QColor(Qt::blue));
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
+TEST_F(Form6Test, pasting_without_a_picture_brings_up_the_dialog_with_the_error)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("Kein Bild"));
+    form->setEnabled(true);
+    form->dateiname = Form6::kClipboardMarker;
+
+    form->cmdÖffnen_Click();
+
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, kWrongFormat);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_TRUE(link.calls.isEmpty());
+    EXPECT_TRUE(form->picEndbild.isEmpty());
+}
+
+} // namespace
