@@ -10,6 +10,8 @@
 namespace {
 
 constexpr std::size_t kMaxSavedStates = 1000;
+constexpr int kMaxClipChanges = 256; // each exclusion makes the clip path more complex
+constexpr double kAreaBudget = 10000; // times the target's area
 constexpr std::size_t kMaxObjects = 0xFFFF;
 
 constexpr quint32 kSrcCopy = 0x00CC0020;
@@ -113,7 +115,10 @@ WmfPlayer::WmfPlayer(QPainter& painter, const QRectF& window, const QSizeF& view
     m_state.window = window;
     m_state.pen = QPen(Qt::black, 0);
     m_state.brush = QBrush(Qt::white);
+    m_areaLeft = kAreaBudget * std::max(1.0, viewport.width() * viewport.height());
     m_objects.resize(objectCount);
+    for (std::size_t slot = 0; slot < objectCount; ++slot)
+        m_freeSlots.insert(m_freeSlots.end(), slot);
     m_painter.setPen(m_state.pen);
     m_painter.setBrush(m_state.brush);
     applyWindow();
@@ -179,7 +184,8 @@ void WmfPlayer::play(const WmfRecord& record)
     case WmfFunction::LineTo:
         if (record.has(2)) {
             const QPointF to = reversedPointAt(record, 0);
-            m_painter.drawLine(m_state.position, to);
+            if (spend(QRectF(m_state.position, to).normalized()))
+                m_painter.drawLine(m_state.position, to);
             m_state.position = to;
         }
         break;
@@ -213,16 +219,21 @@ void WmfPlayer::applyWindow()
     m_painter.setTransform(transform);
 }
 
+bool WmfPlayer::spend(const QRectF& logicalBounds)
+{
+    const QRectF device = m_painter.transform().mapRect(logicalBounds).intersected(QRectF(QPointF(), m_viewport));
+    m_areaLeft -= std::max(1.0, device.width() * device.height());
+    return m_areaLeft >= 0;
+}
+
 void WmfPlayer::addObject(Object object)
 {
-    for (Object& slot : m_objects) {
-        if (std::holds_alternative<std::monostate>(slot)) {
-            slot = std::move(object);
-            return;
-        }
-    }
-    if (m_objects.size() < kMaxObjects)
+    if (!m_freeSlots.empty()) {
+        m_objects[*m_freeSlots.begin()] = std::move(object);
+        m_freeSlots.erase(m_freeSlots.begin());
+    } else if (m_objects.size() < kMaxObjects) {
         m_objects.push_back(std::move(object));
+    }
 }
 
 void WmfPlayer::selectObject(quint16 index)
@@ -240,8 +251,10 @@ void WmfPlayer::selectObject(quint16 index)
 
 void WmfPlayer::deleteObject(quint16 index)
 {
-    if (index < m_objects.size())
-        m_objects[index] = std::monostate();
+    if (index >= m_objects.size() || std::holds_alternative<std::monostate>(m_objects[index]))
+        return;
+    m_objects[index] = std::monostate();
+    m_freeSlots.insert(index);
 }
 
 void WmfPlayer::saveState()
@@ -269,13 +282,13 @@ void WmfPlayer::restoreState(qint16 which)
 
 void WmfPlayer::drawRectangle(const WmfRecord& record)
 {
-    if (record.has(4))
+    if (record.has(4) && spend(rectAt(record, 0)))
         m_painter.drawRect(rectAt(record, 0));
 }
 
 void WmfPlayer::drawRoundRect(const WmfRecord& record)
 {
-    if (!record.has(6))
+    if (!record.has(6) || !spend(rectAt(record, 2)))
         return;
     const QSizeF corner(std::abs(record.s16(1)) / 2.0, std::abs(record.s16(0)) / 2.0);
     m_painter.drawRoundedRect(rectAt(record, 2), corner.width(), corner.height(), Qt::AbsoluteSize);
@@ -283,7 +296,7 @@ void WmfPlayer::drawRoundRect(const WmfRecord& record)
 
 void WmfPlayer::drawEllipse(const WmfRecord& record)
 {
-    if (record.has(4))
+    if (record.has(4) && spend(rectAt(record, 0)))
         m_painter.drawEllipse(rectAt(record, 0));
 }
 
@@ -294,7 +307,7 @@ void WmfPlayer::drawArc(const WmfRecord& record)
     if (!record.has(8))
         return;
     const QRectF box = rectAt(record, 4);
-    if (box.isEmpty())
+    if (box.isEmpty() || !spend(box))
         return;
     const double start = angleOnEllipse(box, reversedPointAt(record, 2));
     double sweep = angleOnEllipse(box, reversedPointAt(record, 0)) - start;
@@ -321,6 +334,8 @@ void WmfPlayer::drawPolygon(const WmfRecord& record, bool closed)
     if (count == 0 || !record.has(1 + 2 * qsizetype(count)))
         return;
     const QPolygonF points = pointsAt(record, 1, count);
+    if (!spend(points.boundingRect()))
+        return;
     if (closed)
         m_painter.drawPolygon(points, m_state.fillRule);
     else
@@ -347,13 +362,15 @@ void WmfPlayer::drawPolyPolygon(const WmfRecord& record)
         path.closeSubpath();
         word += 2 * qsizetype(count);
     }
-    m_painter.drawPath(path);
+    if (spend(path.boundingRect()))
+        m_painter.drawPath(path);
 }
 
 void WmfPlayer::clipRectangle(const WmfRecord& record, bool exclude)
 {
-    if (!record.has(4))
+    if (!record.has(4) || m_clipChanges >= kMaxClipChanges)
         return;
+    ++m_clipChanges;
     const QRectF rect = rectAt(record, 0);
     if (!exclude) {
         m_painter.setClipRect(rect, Qt::IntersectClip);
@@ -374,6 +391,8 @@ void WmfPlayer::patternFill(const WmfRecord& record)
     if (!record.has(6))
         return;
     const QRectF rect = QRectF(reversedPointAt(record, 4), QSizeF(record.s16(3), record.s16(2))).normalized();
+    if (!spend(rect))
+        return;
     switch (record.u32(0)) {
     case kPatCopy: m_painter.fillRect(rect, m_state.brush); break;
     case kBlackness: m_painter.fillRect(rect, Qt::black); break;
@@ -417,7 +436,8 @@ void WmfPlayer::drawBitmap(const WmfRecord& record)
         dibWord = 8;
         break;
     }
-    if (record.u32(0) != kSrcCopy || sourceSize.isEmpty() || target.width() == 0 || target.height() == 0)
+    if (record.u32(0) != kSrcCopy || sourceSize.isEmpty() || target.width() == 0 || target.height() == 0
+        || !spend(target.normalized()))
         return;
     const QByteArrayView dib = record.tail(dibWord);
     const QImage image = dibToImage(dib);

@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include <set>
 #include <variant>
 #include <vector>
 
@@ -20,7 +21,10 @@ class QPainter;
 // ellipses, arcs, pies, chords, polygons, poly-polygons, polylines, lines, clip rectangles,
 // saved states, pattern fills and device-independent bitmaps copied with SRCCOPY. Text,
 // regions and palettes are skipped. Malformed records are skipped; every count is checked
-// against the record's own size. The painter must stay valid while the player is used.
+// against the record's own size. The work is bounded whatever the file holds: at most 1000
+// saved states and 256 clip changes are honoured, and drawing stops once the records have
+// covered 10000 times the target's area (a drawing of ordinary layers covers a few times
+// its area). The painter must stay valid while the player is used.
 class WmfPlayer {
 public:
     WmfPlayer(QPainter& painter, const QRectF& window, const QSizeF& viewport, quint16 objectCount);
@@ -43,6 +47,8 @@ private:
     };
 
     void applyWindow();
+    // Counts the device area a drawing record covers against the budget; false once spent.
+    bool spend(const QRectF& logicalBounds);
     void addObject(Object object);
     void selectObject(quint16 index);
     void deleteObject(quint16 index);
@@ -64,4 +70,7 @@ private:
     State m_state;
     std::vector<State> m_saved;
     std::vector<Object> m_objects;
+    std::set<std::size_t> m_freeSlots; // a new object takes the lowest free slot
+    int m_clipChanges = 0;
+    double m_areaLeft = 0; // device pixels the remaining drawing records may still cover
 };

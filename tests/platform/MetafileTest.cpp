@@ -112,6 +112,21 @@ TEST(MetafileTest, wmf_line_is_drawn_with_its_pen_width)
     EXPECT_LT(darkest, 64);
 }
 
+// Without bounds on the player's work, the first file takes minutes (each exclusion makes
+// the clip more complex) and the second grows with the file; both must simply load.
+TEST(MetafileTest, files_of_many_costly_records_load)
+{
+    QTemporaryDir dir;
+    for (const RepeatedWmfRecord record : {RepeatedWmfRecord::ExcludeClipRect, RepeatedWmfRecord::WholeRectangle}) {
+        const QString path = dir.filePath(QStringLiteral("repeating-%1.wmf").arg(int(record)));
+        ASSERT_TRUE(writeRepeatingWmf(record, 60000, path));
+
+        const PictureLoadResult result = loadPicture(path, [](QSize) { return QSize(1200, 900); });
+
+        EXPECT_TRUE(result.picture) << result.error.toStdString();
+    }
+}
+
 // Damaged records inside an otherwise sound file: the loader either draws something or
 // reports an error, and never reads outside the file or hangs. Deterministic mutations.
 TEST(MetafileTest, survives_randomly_damaged_files)

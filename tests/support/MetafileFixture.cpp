@@ -420,3 +420,25 @@ bool writeEmf(const MetafileFixture& drawing, const QString& path)
     drawContent(emf, drawing);
     return emf.finish();
 }
+
+bool writeRepeatingWmf(RepeatedWmfRecord record, int count, const QString& path)
+{
+    const MetafileFixture drawing = MetafileFixture::standard(QPoint(0, 0));
+    const QSize extent = drawing.windowExtent;
+    WmfBuilder wmf(path);
+    std::unique_ptr<U_PAIRF, decltype(&std::free)> inches(
+        U_PAIRF_set(float(extent.width()) / 1440.0f, float(extent.height()) / 1440.0f), &std::free);
+    wmf.header(U_WMRHEADER_set(inches.get(), 1440));
+    wmf.add(U_WMRSETWINDOWEXT_set(point16_set(int16_t(extent.width()), int16_t(extent.height()))));
+    const QRect whole(QPoint(0, 0), extent);
+    for (int i = 0; i < count; ++i) {
+        if (record == RepeatedWmfRecord::ExcludeClipRect) {
+            const QRect hole(QPoint((i * 37) % (extent.width() - 20), (i * 91) % (extent.height() - 20)), QSize(20, 20));
+            wmf.add(U_WMREXCLUDECLIPRECT_set(rect16(hole)));
+        } else {
+            wmf.rectangle(whole);
+        }
+    }
+    wmf.rectangle(whole);
+    return wmf.finish();
+}

@@ -53,3 +53,9 @@ struct MetafileFixture {
 bool writeWmf(const MetafileFixture& drawing, const QString& path, bool placeable = true);
 // Writes the drawing as an enhanced metafile whose frame is the drawing's physical size.
 bool writeEmf(const MetafileFixture& drawing, const QString& path);
+
+// A placeable 4 x 3 inch WMF that repeats one record `count` times: a small excluded clip
+// rectangle at changing places, or a filled rectangle over the whole drawing. Such files
+// make a player do work that grows with the file; they must still load in bounded time.
+enum class RepeatedWmfRecord { ExcludeClipRect, WholeRectangle };
+bool writeRepeatingWmf(RepeatedWmfRecord record, int count, const QString& path);
