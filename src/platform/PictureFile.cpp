@@ -129,6 +129,8 @@ PictureLoadResult loadBitmap(QFile& file, PictureKind kind, const QString& path,
         return failure(QStringLiteral("Das Bild %1 ist unvollständig.").arg(named(path)));
 
     const QSize wanted = chosenSize(natural, chooseSize);
+    if (!fitsAllocationLimit(wanted))
+        return tooLarge(path, wanted);
     if (wanted != natural)
         reader.setScaledSize(turned ? wanted.transposed() : wanted);
     const QImage image = reader.read();

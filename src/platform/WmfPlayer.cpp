@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <numbers>
 
 #include "Dib.h"
 
@@ -103,7 +104,7 @@ double angleOnEllipse(const QRectF& box, const QPointF& point)
     const QPointF centre = box.center();
     const double x = (point.x() - centre.x()) / box.width();
     const double y = (point.y() - centre.y()) / box.height();
-    return std::atan2(-y, x) * 180.0 / M_PI;
+    return std::atan2(-y, x) * 180.0 / std::numbers::pi;
 }
 
 } // namespace

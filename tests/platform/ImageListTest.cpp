@@ -36,6 +36,11 @@ struct ListCase {
     std::vector<int> after; // the list before is 10, 20, 30
 };
 
+void PrintTo(const ListCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ImageListTest : public ::testing::TestWithParam<ListCase> {};
 
 TEST_P(ImageListTest, keeps_item_numbers_from_one_without_gaps)

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "PictureFile.h"
 #include "QtPrinting.h"
 #include "SamplePictures.h"
@@ -35,6 +38,21 @@ struct BitmapCase {
     int tolerance;
 };
 
+void PrintTo(const BitmapCase& c, std::ostream* os)
+{
+    *os << c.format << " as " << c.fileName;
+}
+
+std::string caseName(const ::testing::TestParamInfo<BitmapCase>& info)
+{
+    std::string name = info.param.fileName;
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    }
+    return name;
+}
+
 class BitmapLoadTest : public PictureFileTest, public ::testing::WithParamInterface<BitmapCase> {};
 
 TEST_P(BitmapLoadTest, loads_at_natural_size_with_himetric_at_96_dpi)
@@ -59,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BitmapLoadTest,
                                            BitmapCase{"jpeg", "picture.jpg", kLossyTolerance},
                                            BitmapCase{"jpeg", "photo-named-as.bmp", kLossyTolerance},
                                            BitmapCase{"bmp", "bitmap-named-as.gif", 0},
-                                           BitmapCase{"gif", "no-extension", 0}));
+                                           BitmapCase{"gif", "no-extension", 0}),
+                         caseName);
 
 TEST_F(PictureFileTest, refuses_a_png_even_under_a_jpeg_name)
 {
@@ -147,6 +166,16 @@ TEST_F(PictureFileTest, decodes_a_large_jpeg_reduced)
     expectQuadrants(reduced.picture->image, kLossyTolerance);
     EXPECT_FALSE(full.picture);
     EXPECT_FALSE(full.error.isEmpty());
+}
+
+TEST_F(PictureFileTest, refuses_a_chosen_size_beyond_the_allocation_limit)
+{
+    ASSERT_TRUE(write(quadrants(QSize(30, 20)), path("small.gif"), "gif"));
+
+    const PictureLoadResult result = loadPicture(path("small.gif"), [](QSize) { return QSize(60000, 40000); });
+
+    EXPECT_FALSE(result.picture);
+    EXPECT_TRUE(result.error.contains("60000")) << result.error.toStdString();
 }
 
 TEST_F(PictureFileTest, an_empty_size_choice_keeps_the_natural_size)
