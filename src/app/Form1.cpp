@@ -12,6 +12,7 @@
 #include "Form2.h"
 #include "Form4.h"
 #include "Form5.h"
+#include "Form6.h"
 #include "HelpLauncher.h"
 #include "Dialogs.h"
 #include "PagePreview.h"
@@ -74,6 +75,7 @@ void Form1::connectHandlers()
         connect(box, &QCheckBox::stateChanged, this, [this, handler = handler] { (this->*handler)(); });
 
     const std::pair<QAbstractButton*, void (Form1::*)()> buttons[] = {
+        {c.Command1, &Form1::Command1_Click}, {c.Command2, &Form1::Command2_Click},
         {c.Command3, &Form1::Command3_Click}, {c.Command4, &Form1::Command4_Click},
         {c.Command5, &Form1::Command5_Click}, {c.Command6, &Form1::Command6_Click},
         {c.Command7, &Form1::Command7_Click},
@@ -82,6 +84,9 @@ void Form1::connectHandlers()
         connect(button, &QAbstractButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
 
     connect(&m_timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    // A menu item and its button always behave alike: the item presses the button.
+    connect(c.öffnen, &QAction::triggered, this, [this] { Command1_Click(); });
+    connect(c.Einfügen_zwischenablage, &QAction::triggered, this, [this] { Command2_Click(); });
     connect(c.programm_Beenden, &QAction::triggered, this, [this] { close(); });
     connect(c.über, &QAction::triggered, this, [this] { über_Click(); });
     connect(c.Index, &QAction::triggered, this, [this] { Index_Click(); });
@@ -132,9 +137,9 @@ void Form1::Form_QueryUnload()
     // Before the first activation no settings were read, so there is nothing to keep.
     if (!m_firstActivation)
         writeSettings();
-    for (QWidget* window : std::initializer_list<QWidget*>{m_form2.get(), m_form4.get(), m_form5.get()})
+    for (QWidget* window : std::initializer_list<QWidget*>{m_form2.get(), m_form4.get(), m_form5.get(), m_form6.get()})
         if (window)
-            window->close();
+            window->hide();
 }
 
 // ---- Layout --------------------------------------------------------------------------

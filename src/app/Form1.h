@@ -8,16 +8,19 @@
 #include <memory>
 
 #include "Arrangement.h"
+#include "Clipboard.h"
 #include "Form1Controls.h"
 #include "ImageList.h"
 #include "ImageSlot.h"
 #include "MainWindowLayout.h"
+#include "MainWindowLink.h"
 
 class Clipboard;
 class Dialogs;
 class Form2;
 class Form4;
 class Form5;
+class Form6;
 class HelpLauncher;
 class PagePreview;
 class QCheckBox;
@@ -27,7 +30,7 @@ struct SettingsReadResult;
 // The main window: the frame "Bilddaten" with the controls of the current picture slot and
 // the frame "Vorschau" with the page preview. It owns the four slots, their pictures and
 // everything that belongs to them; the other windows reach it through its public members.
-class Form1 : public QMainWindow {
+class Form1 : public QMainWindow, public MainWindowLink {
 public:
     // What the window works with; all of it outlives the window.
     struct Services {
@@ -53,6 +56,12 @@ public:
     const Form1Controls& controls() const { return m_controls; }
     PagePreview& Picture1() const { return *m_picture1; }
 
+    // Taking a picture from Form6 into the current slot.
+    void datei_öffnen() override;
+    void Einfügen() override;
+    void setMainWindowEnabled(bool enabled) override;
+    void showMainWindow() override;
+
     // Operations on the current slot.
     void SyncCurrentSlot();
     void ShowCurrentSlot();
@@ -69,6 +78,8 @@ public:
     void Form_Activate();
     void Form_Resize();
     void Form_QueryUnload();
+    void Command1_Click();
+    void Command2_Click();
     void Command3_Click();
     void Command4_Click();
     void Command5_Click();
@@ -91,6 +102,7 @@ public:
     Form2& form2();
     Form4& form4();
     Form5& form5();
+    Form6& form6();
     const QString& settingsPath() const { return m_settingsPath; }
     // The arrangement the page preview shows, as the last Command3 made it.
     const Arrangement& arrangement() const { return m_arrangement; }
@@ -121,6 +133,8 @@ private:
     void applySettings(const SettingsReadResult& settings);
     void writeSettings();
     void removeSlotPictures(int k);
+    void dropPicturesOfLastSlot();
+    void takeOverAndTurn(const Picture& picture);
     bool askYesNo(const QString& title, const QString& text);
 
     Services m_services;
@@ -130,6 +144,8 @@ private:
     std::unique_ptr<Form2> m_form2;
     std::unique_ptr<Form4> m_form4;
     std::unique_ptr<Form5> m_form5;
+    std::unique_ptr<Form6> m_form6;
+    Clipboard m_clipboard;
     std::unique_ptr<HelpLauncher> m_help;
 
     MainWindowLayout::Frames m_frames;

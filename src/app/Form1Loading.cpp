@@ -1,0 +1,134 @@
+#include "Form1.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+
+#include "Form2.h"
+#include "Form4.h"
+#include "Form6.h"
+#include "PictureBox.h"
+#include "PictureTurn.h"
+#include "ProgressText.h"
+
+Form6& Form1::form6()
+{
+    if (!m_form6)
+        m_form6 = std::make_unique<Form6>(*this, *m_services.dialogs, m_clipboard, QDir::currentPath());
+    return *m_form6;
+}
+
+void Form1::setMainWindowEnabled(bool enabled)
+{
+    setEnabled(enabled);
+}
+
+void Form1::showMainWindow()
+{
+    show();
+    activateWindow();
+}
+
+void Form1::Command1_Click()
+{
+    Form6& dialog = form6();
+    dialog.show();
+    dialog.setEnabled(true);
+    dialog.dateiname = dialog.selectedPath();
+    setEnabled(false);
+}
+
+void Form1::Command2_Click()
+{
+    if (!m_clipboard.hasPicture())
+        return;
+    if (currentSlot().isFilled()
+        && !askYesNo(QStringLiteral("Bild entfernen"),
+                     QStringLiteral("Soll das aktuelle Bild wirklich verworfen und mit dem in der Zwischenablage\n"
+                                    "befindlichen Bild ersetzt werden?")))
+        return;
+    Form6& dialog = form6();
+    dialog.setEnabled(true);
+    setEnabled(false);
+    dialog.dateiname = kClipboardMarker;
+    dialog.cmdÖffnen_Click();
+}
+
+void Form1::dropPicturesOfLastSlot()
+{
+    const int k = aktuellesbild;
+    if (ImageList1.count() == k) {
+        ImageList1.remove(k);
+        ImageList2.remove(k);
+    }
+}
+
+void Form1::datei_öffnen()
+{
+    const QString name = m_form6 ? m_form6->dateiname : QString();
+    if (name.isEmpty())
+        return;
+    if (currentSlot().isFilled()
+        && !askYesNo(QStringLiteral("Bild entfernen"),
+                     QStringLiteral("Soll das aktuelle Bild wirklich verworfen und durch ein anderes Bild ersetzt "
+                                    "werden?")))
+        return;
+    currentSlot().source = name;
+    dropPicturesOfLastSlot();
+    takeOverAndTurn(m_form6->picEndbild);
+    SyncCurrentSlot();
+    LayoutDataPanel();
+}
+
+void Form1::Einfügen()
+{
+    if (!m_clipboard.hasPicture()) {
+        setEnabled(false);
+        fehler = 2;
+        form2().show();
+        return;
+    }
+    dropPicturesOfLastSlot();
+    currentSlot().source = kClipboardMarker;
+    takeOverAndTurn(form6().picEndbild);
+    SyncCurrentSlot();
+    LayoutDataPanel();
+    // A pasted picture always starts unturned; the check box's handler only redraws.
+    m_slotLoading = kSlotLoading;
+    setCheckValue(*m_controls.Check3, 0);
+    m_slotLoading = 0;
+    Form_Activate();
+}
+
+void Form1::takeOverAndTurn(const Picture& picture)
+{
+    const int k = aktuellesbild;
+    setEnabled(false);
+    if (ImageList2.count() >= k) {
+        ImageList1.remove(k);
+        ImageList2.remove(k);
+    }
+    ImageList1.add(k, picture);
+
+    Status = 2;
+    Form4& progress = form4();
+    QProgressBar& bar = *progress.ProgressBar1();
+    bar.setMaximum(picture.image.height() + 1);
+    bar.setValue(0);
+    progress.show();
+    QCoreApplication::processEvents();
+
+    const QImage turned = turnCounterClockwise(picture.image, [&](int, int) {
+        bar.setValue(bar.value() + 1);
+        progress.lblProzent()->setText(percentDoneText(bar.value(), bar.maximum()));
+        QCoreApplication::processEvents();
+    });
+    m_controls.Picture2->fillBox(Qt::white);
+    ImageList2.add(k, Picture{turned, picture.himetric.transposed()});
+
+    progress.hide();
+    setEnabled(true);
+    activateWindow();
+}
