@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <cmath>
 
@@ -48,9 +49,10 @@ QSize previewDecodeSize(QSize natural, QSizeF box)
 } // namespace
 
 Form6::Form6(MainWindowLink& mainWindow, Dialogs& dialogs, Clipboard& clipboard, QString startFolder,
-             QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+             QWidget* owner)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_main(mainWindow)
+    , m_owner(owner)
     , m_dialogs(dialogs)
     , m_clipboard(clipboard)
     , m_startFolder(std::move(startFolder))
@@ -301,6 +303,8 @@ void Form6::unload()
 
 void Form6::showEvent(QShowEvent* event)
 {
+    if (m_owner && windowHandle() && m_owner->window()->windowHandle())
+        windowHandle()->setTransientParent(m_owner->window()->windowHandle());
     if (!m_placed) {
         const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
         if (screen)

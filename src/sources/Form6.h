@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 
 #include "Picture.h"
@@ -22,18 +23,21 @@ class QPushButton;
 // the main window's datei_öffnen (or Einfügen for the clipboard marker in dateiname). The main
 // window is reached only through the MainWindowLink; the dialog never touches the slots.
 //
-// Callers show it non-modally and disable the main window themselves. It stays alive while the
-// program runs: unload() (Abbrechen, Esc, the close box) runs the closing step and then puts the
-// dialog back into the state it had when it was made.
+// Callers show (or only load) it non-modally, enable it, and disable the main window themselves;
+// a successful open step leaves it hidden and disabled. It stays alive while the program runs:
+// unload() (Abbrechen, Esc, the close box) runs the closing step and then puts the dialog back
+// into the state it had when it was made.
 class Form6 : public QDialog {
 public:
     // The marker that stands in dateiname (and in a slot's source) for a pasted picture.
     static inline const QString kClipboardMarker = QStringLiteral("Aus der Zwischenablage kopiert");
     static inline const QString kPattern = QStringLiteral("*.gif;*.emf;*.wmf;*.bmp;*.jpg");
 
-    // `startFolder` is where the three lists start, now and after every unload.
+    // `startFolder` is where the three lists start, now and after every unload. The dialog stays
+    // above `owner` (the main window) and out of the task bar, but is no child of it: a child
+    // window would be disabled together with the main window.
     Form6(MainWindowLink& mainWindow, Dialogs& dialogs, Clipboard& clipboard, QString startFolder,
-          QWidget* parent = nullptr);
+          QWidget* owner = nullptr);
     ~Form6() override;
 
     // The chosen file's full path, the clipboard marker, or empty after the dialog was closed.
@@ -89,6 +93,7 @@ private:
     bool prepareChosenPicture();
 
     MainWindowLink& m_main;
+    QPointer<QWidget> m_owner;
     Dialogs& m_dialogs;
     Clipboard& m_clipboard;
     QString m_startFolder;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,22 @@ TEST_F(Form6Test, starts_in_its_folder_with_german_captions_and_open_disabled)
     EXPECT_EQ(form->File1()->path(), form->Dir1()->path());
     EXPECT_TRUE(m_dir.path().startsWith(form->Drive1()->drive())) << form->Drive1()->drive().toStdString();
     EXPECT_TRUE(form->dateiname.isEmpty());
+}
+
+// Disabling the main window, as it does while the dialog is open, must not disable the dialog.
+TEST_F(Form6Test, stays_above_the_main_window_without_being_disabled_with_it)
+{
+    QWidget mainWindow;
+    mainWindow.show();
+    Form6 owned(link, dialogs, clipboard, m_dir.path(), &mainWindow);
+    owned.show();
+    owned.setEnabled(true);
+
+    mainWindow.setEnabled(false);
+
+    EXPECT_TRUE(owned.isEnabled());
+    ASSERT_TRUE(owned.windowHandle());
+    EXPECT_EQ(owned.windowHandle()->transientParent(), mainWindow.windowHandle());
 }
 
 TEST_F(Form6Test, lists_the_picture_files_whatever_the_case_of_their_extension)
