@@ -29,10 +29,10 @@ namespace {
 const QString kRoot = QStringLiteral("/");
 
 template <typename Control>
-Control* place(Control* control, const char* name, const TwipsRect& place)
+Control* place(Control* control, const char* name, const TwipsRect& design)
 {
     control->setObjectName(QString::fromUtf8(name));
-    control->setGeometry(place.toPixels());
+    control->setGeometry(design.toPixels());
     return control;
 }
 
@@ -213,8 +213,8 @@ void Form6::placePreview()
     const QRect inside = m_picVorschau->contentsRect();
     const TwipsRect box = TwipsRect::fromPixels(inside);
     const QRectF fitted = FitPictureToBox(m_preview.himetric, QSizeF(box.width, box.height));
-    const TwipsRect place{box.left + fitted.left(), box.top + fitted.top(), fitted.width(), fitted.height()};
-    m_imgVorschau->setGeometry(place.toPixels());
+    const TwipsRect shown{box.left + fitted.left(), box.top + fitted.top(), fitted.width(), fitted.height()};
+    m_imgVorschau->setGeometry(shown.toPixels());
 }
 
 void Form6::clearPreview()
