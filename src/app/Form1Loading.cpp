@@ -16,7 +16,7 @@
 Form6& Form1::form6()
 {
     if (!m_form6)
-        m_form6 = std::make_unique<Form6>(*this, *m_services.dialogs, m_clipboard, QDir::currentPath());
+        m_form6 = std::make_unique<Form6>(*this, *m_services.dialogs, m_clipboard, QDir::currentPath(), this);
     return *m_form6;
 }
 
@@ -52,7 +52,7 @@ void Form1::Command2_Click()
     Form6& dialog = form6();
     dialog.setEnabled(true);
     setEnabled(false);
-    dialog.dateiname = kClipboardMarker;
+    dialog.dateiname = Form6::kClipboardMarker;
     dialog.cmdÖffnen_Click();
 }
 
@@ -91,7 +91,7 @@ void Form1::Einfügen()
         return;
     }
     dropPicturesOfLastSlot();
-    currentSlot().source = kClipboardMarker;
+    currentSlot().source = Form6::kClipboardMarker;
     takeOverAndTurn(form6().picEndbild);
     SyncCurrentSlot();
     LayoutDataPanel();

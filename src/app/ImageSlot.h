@@ -10,7 +10,7 @@
 struct ImageSlot {
     static constexpr std::uint8_t kChosen = 255;
 
-    QString source; // file path, the clipboard marker, or empty for an empty slot
+    QString source; // file path, the clipboard marker (Form6::kClipboardMarker), or empty
     std::uint8_t keepAspect = 0;
     std::uint8_t cutMarks = 0;
     std::uint8_t rotate = 0;
@@ -29,6 +29,3 @@ struct ImageSlot {
 
     bool operator==(const ImageSlot&) const = default;
 };
-
-// The text that stands in a slot's source for a picture taken from the clipboard.
-inline const QString kClipboardMarker = QStringLiteral("Aus der Zwischenablage kopiert");
