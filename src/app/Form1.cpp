@@ -1,6 +1,5 @@
 #include "Form1.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,6 +8,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "CheckBox.h"
 #include "Form2.h"
 #include "Form4.h"
 #include "Form5.h"
@@ -69,7 +69,7 @@ void Form1::connectHandlers()
                 Option_Click(i + 1);
         });
     }
-    const std::pair<QCheckBox*, void (Form1::*)()> checks[] = {
+    const std::pair<CheckBox*, void (Form1::*)()> checks[] = {
         {c.Check1, &Form1::Check1_Click}, {c.Check2, &Form1::Check2_Click}, {c.Check3, &Form1::Check3_Click}};
     for (const auto& [box, handler] : checks)
         connect(box, &QCheckBox::stateChanged, this, [this, handler = handler] { (this->*handler)(); });
@@ -253,24 +253,20 @@ void Form1::über_Click()
 
 void Form1::Index_Click()
 {
-    if (!m_services.dialogs)
-        return;
     if (!m_help)
-        m_help = std::make_unique<HelpLauncher>(m_services.programFolder, *m_services.dialogs);
+        m_help = std::make_unique<HelpLauncher>(m_services.programFolder, m_services.dialogs);
     m_help->openHelp();
 }
 
 void Form1::Command7_Click()
 {
     // Whatever the dialog answers, cancel included, the program goes on with its printer.
-    if (m_services.dialogs && m_services.printer)
-        m_services.dialogs->printerSetup(*m_services.printer);
+    if (m_services.printer)
+        m_services.dialogs.printerSetup(*m_services.printer);
 }
 
 bool Form1::askYesNo(const QString& title, const QString& text)
 {
-    if (!m_services.dialogs)
-        return false;
-    return m_services.dialogs->message(Dialogs::Icon::Question, title, text, Dialogs::Buttons::YesNo)
+    return m_services.dialogs.message(Dialogs::Icon::Question, title, text, Dialogs::Buttons::YesNo)
         == Dialogs::Answer::Yes;
 }

@@ -23,7 +23,6 @@ class Form5;
 class Form6;
 class HelpLauncher;
 class PagePreview;
-class QCheckBox;
 class QPrinter;
 struct SettingsReadResult;
 
@@ -34,9 +33,9 @@ class Form1 : public QMainWindow, public MainWindowLink {
 public:
     // What the window works with; all of it outlives the window.
     struct Services {
-        QString programFolder;        // the settings and help files live here
-        Dialogs* dialogs = nullptr;   // message boxes and the printer set-up
-        QPrinter* printer = nullptr;  // the program's one printer
+        QString programFolder;       // the settings and help files live here
+        Dialogs& dialogs;            // message boxes, the printer set-up
+        QPrinter* printer = nullptr; // the program's one printer; none in some tests
     };
 
     explicit Form1(Services services, QWidget* parent = nullptr);
@@ -109,10 +108,6 @@ public:
     // How often the page has been arranged since the window was made.
     int arrangementCount() const { return m_arrangementCount; }
 
-    // Check boxes hold 0 (off), 1 (on) or 2 (greyed).
-    static int checkValue(const QCheckBox& box);
-    static void setCheckValue(QCheckBox& box, int value);
-
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -125,7 +120,7 @@ private:
     std::array<SlotInput, kSlotCount> slotInputs() const;
     void connectHandlers();
     void moveToSlot(int slot);
-    void fillControlsFromSlot(const ImageSlot& slot);
+    void fillControlsFromSlot(ImageSlot slot);
     void refuseSlot();
     void applyPanelGeometry();
     void resizeWindowTwips(MainWindowLayout::WindowSize size);

@@ -12,6 +12,7 @@
 #include <QStyle>
 
 #include "PictureBox.h"
+#include "CheckBox.h"
 #include "OptionButton.h"
 #include "PictureButton.h"
 #include "PrintFormat.h"
@@ -110,7 +111,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
         widget = new QPushButton(caption, parent);
         break;
     case Kind::CheckBox: {
-        auto* check = new QCheckBox(caption, parent);
+        auto* check = new CheckBox(caption, parent);
         QFont font = check->font();
         font.setStretch(QFont::SemiCondensed);
         check->setFont(font);
@@ -168,9 +169,9 @@ Form1Controls Form1Controls::create(QMainWindow& window, QWidget& central)
     c.Command9 = child<QAbstractButton>(central, "Command9");
     c.Command4 = child<QAbstractButton>(central, "Command4");
     c.Frame3 = child<QGroupBox>(central, "Frame3");
-    c.Check1 = child<QCheckBox>(central, "Check1");
-    c.Check2 = child<QCheckBox>(central, "Check2");
-    c.Check3 = child<QCheckBox>(central, "Check3");
+    c.Check1 = child<CheckBox>(central, "Check1");
+    c.Check2 = child<CheckBox>(central, "Check2");
+    c.Check3 = child<CheckBox>(central, "Check3");
     c.Picture9 = child<QWidget>(central, "Picture9");
     c.Picture2 = child<PictureBox>(central, "Picture2");
     c.Frame4 = child<QGroupBox>(central, "Frame4");

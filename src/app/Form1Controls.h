@@ -5,7 +5,6 @@
 #include <array>
 
 class QAction;
-class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -14,6 +13,7 @@ class QAbstractButton;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+class CheckBox;
 class PictureBox;
 
 // The controls and menu items of the main window, made from one table of names, captions,
@@ -27,9 +27,9 @@ struct Form1Controls {
     QAbstractButton* Command9 = nullptr;
     QAbstractButton* Command4 = nullptr;
     QGroupBox* Frame3 = nullptr;
-    QCheckBox* Check1 = nullptr;
-    QCheckBox* Check2 = nullptr;
-    QCheckBox* Check3 = nullptr;
+    CheckBox* Check1 = nullptr;
+    CheckBox* Check2 = nullptr;
+    CheckBox* Check3 = nullptr;
     QWidget* Picture9 = nullptr;
     PictureBox* Picture2 = nullptr;
     QGroupBox* Frame4 = nullptr;

@@ -1,11 +1,11 @@
 #include "Form1.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
 
+#include "CheckBox.h"
 #include "Form2.h"
 #include "Form4.h"
 #include "Form6.h"
@@ -16,7 +16,7 @@
 Form6& Form1::form6()
 {
     if (!m_form6)
-        m_form6 = std::make_unique<Form6>(*this, *m_services.dialogs, m_clipboard, QDir::currentPath(), this);
+        m_form6 = std::make_unique<Form6>(*this, m_services.dialogs, m_clipboard, QDir::currentPath(), this);
     return *m_form6;
 }
 
@@ -97,7 +97,7 @@ void Form1::Einfügen()
     LayoutDataPanel();
     // A pasted picture always starts unturned; the check box's handler only redraws.
     m_slotLoading = kSlotLoading;
-    setCheckValue(*m_controls.Check3, 0);
+    m_controls.Check3->setValue(0);
     m_slotLoading = 0;
     Form_Activate();
 }
@@ -106,6 +106,8 @@ void Form1::takeOverAndTurn(const Picture& picture)
 {
     const int k = aktuellesbild;
     setEnabled(false);
+    // The page is arranged once the picture is in both lists, not halfway through the turn.
+    m_timer1.stop();
     if (ImageList2.count() >= k) {
         ImageList1.remove(k);
         ImageList2.remove(k);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "CheckBox.h"
 #include "FitPictureToBox.h"
 #include "PagePreview.h"
 #include "PagePreviewPlan.h"
@@ -61,11 +62,16 @@ void Form1::DrawPagePreview()
     const auto plan = planPagePreview(m_arrangement, inputs);
 
     m_picture1->clearFramePictures();
+    const int arrangement = m_arrangementCount;
     for (int k = 1; k <= kSlotCount; ++k) {
         const auto& drawing = plan[std::size_t(k - 1)];
         if (!drawing)
             continue;
         QCoreApplication::processEvents();
+        // A click let through above may have arranged the page anew and drawn all of it;
+        // the rest of this plan is out of date then.
+        if (m_arrangementCount != arrangement)
+            return;
         const ImageList& copies = drawing->copy == PictureCopy::Turned ? ImageList2 : ImageList1;
         m_picture1->setFramePicture(k, copies.item(k).image, drawing->rect);
     }
@@ -85,9 +91,9 @@ void Form1::DrawCurrentPreview()
             ImageList2.remove(k);
         return;
     }
-    const Picture picture = checkValue(*m_controls.Check3) == 1 ? ImageList2.item(k) : ImageList1.item(k);
+    const Picture picture = m_controls.Check3->value() == 1 ? ImageList2.item(k) : ImageList1.item(k);
     const QSizeF boxSize = twipsSize(m_panel.picture2);
-    switch (checkValue(*m_controls.Check1)) {
+    switch (m_controls.Check1->value()) {
     case 0:
         box.drawPicture(picture.image, {0, 0, boxSize.width(), boxSize.height()});
         break;

@@ -1,11 +1,11 @@
 #include "Form1.h"
 
-#include <QCheckBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QRadioButton>
 #include <QScreen>
 
+#include "CheckBox.h"
 #include "PrintFormat.h"
 #include "SettingsRecord.h"
 
@@ -47,10 +47,10 @@ void Form1::applySettings(const SettingsReadResult& settings)
         Form_Resize();
     }
     const Form1Controls& c = m_controls;
-    QCheckBox* checks[] = {c.Check1, c.Check2, c.Check3};
+    CheckBox* checks[] = {c.Check1, c.Check2, c.Check3};
     const std::uint8_t values[] = {record.keepAspect, record.cutMarks, record.rotate};
     for (int i = 0; i < 3 && i < settings.optionBytesRead; ++i)
-        setCheckValue(*checks[i], values[i]);
+        checks[i]->setValue(values[i]);
     for (int i = 0; i < PrintFormat::kCount && 3 + i < settings.optionBytesRead; ++i)
         c.options[std::size_t(i)]->setChecked(record.formats[std::size_t(i)] != 0);
 }
@@ -63,9 +63,9 @@ void Form1::writeSettings()
     record.left = window.left;
     record.height = window.height;
     record.width = window.width;
-    record.keepAspect = std::uint8_t(checkValue(*m_controls.Check1));
-    record.cutMarks = std::uint8_t(checkValue(*m_controls.Check2));
-    record.rotate = std::uint8_t(checkValue(*m_controls.Check3));
+    record.keepAspect = std::uint8_t(m_controls.Check1->value());
+    record.cutMarks = std::uint8_t(m_controls.Check2->value());
+    record.rotate = std::uint8_t(m_controls.Check3->value());
     for (int i = 0; i < PrintFormat::kCount; ++i)
         record.formats[std::size_t(i)] = m_controls.options[std::size_t(i)]->isChecked() ? ImageSlot::kChosen : 0;
 

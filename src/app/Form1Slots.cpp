@@ -1,32 +1,13 @@
 #include "Form1.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "CheckBox.h"
 #include "Form2.h"
 #include "FormatRules.h"
 #include "PrintFormat.h"
-
-int Form1::checkValue(const QCheckBox& box)
-{
-    switch (box.checkState()) {
-    case Qt::Checked:
-        return 1;
-    case Qt::PartiallyChecked:
-        return 2;
-    case Qt::Unchecked:
-        break;
-    }
-    return 0;
-}
-
-void Form1::setCheckValue(QCheckBox& box, int value)
-{
-    // Any value other than 0 and 2 switches the box on.
-    box.setCheckState(value == 0 ? Qt::Unchecked : value == 2 ? Qt::PartiallyChecked : Qt::Checked);
-}
 
 int Form1::chosenOption() const
 {
@@ -43,9 +24,9 @@ void Form1::SyncCurrentSlot()
     c.Text1->setText(slot.source);
     for (int i = 0; i < PrintFormat::kCount; ++i)
         slot.formats[std::size_t(i)] = c.options[std::size_t(i)]->isChecked() ? ImageSlot::kChosen : 0;
-    slot.keepAspect = std::uint8_t(checkValue(*c.Check1));
-    slot.cutMarks = std::uint8_t(checkValue(*c.Check2));
-    slot.rotate = std::uint8_t(checkValue(*c.Check3));
+    slot.keepAspect = std::uint8_t(c.Check1->value());
+    slot.cutMarks = std::uint8_t(c.Check2->value());
+    slot.rotate = std::uint8_t(c.Check3->value());
 
     c.Label1->setText(QStringLiteral("Bild Nr. %1").arg(aktuellesbild));
     c.Command5->setEnabled(aktuellesbild > 1);
@@ -92,13 +73,15 @@ void Form1::refuseSlot()
 }
 
 
-void Form1::fillControlsFromSlot(const ImageSlot& slot)
+// The slot comes as a copy: each assignment below may run a handler that stores the
+// half-filled controls back into the current slot.
+void Form1::fillControlsFromSlot(ImageSlot slot)
 {
     const Form1Controls& c = m_controls;
     c.Text1->setText(slot.source);
-    setCheckValue(*c.Check1, slot.keepAspect);
-    setCheckValue(*c.Check2, slot.cutMarks);
-    setCheckValue(*c.Check3, slot.rotate);
+    c.Check1->setValue(slot.keepAspect);
+    c.Check2->setValue(slot.cutMarks);
+    c.Check3->setValue(slot.rotate);
     for (int i = 0; i < PrintFormat::kCount; ++i)
         c.options[std::size_t(i)]->setChecked(slot.formats[std::size_t(i)] == ImageSlot::kChosen);
 }

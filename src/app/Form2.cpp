@@ -1,9 +1,11 @@
 #include "Form2.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
+#include <QWindow>
 
 #include "Form1.h"
 #include "TwipsRect.h"
@@ -39,10 +41,21 @@ Form2::Form2(Form1& mainWindow)
 
 void Form2::showEvent(QShowEvent* event)
 {
+    // Kept above the main window without being its child, which would disable it along with
+    // the main window.
+    if (windowHandle() && m_main.windowHandle())
+        windowHandle()->setTransientParent(m_main.windowHandle());
     QWidget::showEvent(event);
     if (const QScreen* screen = m_main.screen())
         move(screen->availableGeometry().center() - rect().center());
     Form_Activate();
+}
+
+void Form2::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (isVisible())
+        Command1_Click();
 }
 
 void Form2::Form_Activate()

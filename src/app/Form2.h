@@ -21,6 +21,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The window has no close box, but a window manager may close it anyway: that counts as
+    // "OK", so the main window is never left disabled.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     Form1& m_main;

@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     // The one printer of the program: its set-up is kept from one print to the next.
     QPrinter printer(QPrinter::HighResolution);
     QtDialogs dialogs;
-    Form1 mainWindow({QCoreApplication::applicationDirPath(), &dialogs, &printer});
+    Form1 mainWindow({QCoreApplication::applicationDirPath(), dialogs, &printer});
     dialogs.setParentWidget(&mainWindow);
     mainWindow.show();
     return app.exec();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QCheckBox>
+#include "CheckBox.h"
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -22,7 +22,7 @@ protected:
 
     void open()
     {
-        window = std::make_unique<Form1>(Form1::Services{m_folder.path(), &dialogs, nullptr});
+        window = std::make_unique<Form1>(Form1::Services{m_folder.path(), dialogs, nullptr});
         window->show();
         window->Form_Activate();
         window->Timer1().stop();

@@ -91,6 +91,14 @@ TEST_F(Loading, replacing_the_last_filled_slot_swaps_its_pictures)
     EXPECT_EQ(listNumbers(window->ImageList2), (std::vector<int>{1, 3}));
 }
 
+TEST_F(Loading, a_file_keeps_the_turn_option_as_it_was)
+{
+    c().Check3->click();
+    openFile(QStringLiteral("/bilder/a.jpg"), numberedPicture(1));
+    EXPECT_TRUE(c().Check3->isChecked());
+    EXPECT_EQ(window->slots[1].rotate, 1);
+}
+
 TEST_F(Loading, answering_no_keeps_the_slot_and_a_cancelled_dialog_changes_nothing)
 {
     openFile(QStringLiteral("/bilder/1.jpg"), numberedPicture(1));

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include "Form1Fixture.h"
 #include "PagePreview.h"
@@ -48,7 +49,12 @@ protected:
 TEST_F(SlotPictures, discarding_slot_two_of_four_moves_the_later_pictures_up)
 {
     fillSlots({k9x9, k9x11, k9x13, k10x10});
-    goTo(2);
+    // Every slot's options differ, so a slot that moves must bring its own.
+    goTo(3);
+    c().Check2->click();
+    c().Check3->click();
+    c().Command5->click();
+    c().Check1->click();
     dialogs.queueAnswer(Dialogs::Answer::Yes);
     c().Command4->click();
 
@@ -58,12 +64,19 @@ TEST_F(SlotPictures, discarding_slot_two_of_four_moves_the_later_pictures_up)
     EXPECT_EQ(window->aktuellesbild, 2);
     EXPECT_EQ(window->slots[2].source, "/bilder/bild3.jpg");
     EXPECT_EQ(window->slots[2].chosenFormat(), k9x13);
+    EXPECT_EQ(window->slots[2].keepAspect, 0);
+    EXPECT_EQ(window->slots[2].cutMarks, 1);
+    EXPECT_EQ(window->slots[2].rotate, 1);
     EXPECT_EQ(window->slots[3].source, "/bilder/bild4.jpg");
+    EXPECT_EQ(window->slots[3].chosenFormat(), k10x10);
+    EXPECT_EQ(window->slots[3].cutMarks, 0);
     EXPECT_EQ(window->slots[4], ImageSlot{});
     EXPECT_EQ(listNumbers(window->ImageList1), (std::vector<int>{1, 3, 4}));
     EXPECT_EQ(listNumbers(window->ImageList2), (std::vector<int>{1, 3, 4}));
     EXPECT_EQ(c().Text1->text(), "/bilder/bild3.jpg");
     EXPECT_TRUE(option(k9x13).isChecked());
+    EXPECT_TRUE(c().Check3->isChecked());
+    EXPECT_FALSE(c().Check1->isChecked());
 }
 
 TEST_F(SlotPictures, discarding_the_last_filled_slot_empties_it_and_keeps_the_earlier_pictures)
@@ -170,6 +183,21 @@ TEST_F(SlotPictures, changing_slot_one_to_a_large_format_drops_slot_four_for_goo
     arrangeNow();
     EXPECT_TRUE(window->slots[4].source.isEmpty());
     EXPECT_FALSE(frame(4).hasDrawing());
+}
+
+TEST_F(SlotPictures, a_click_while_the_preview_draws_leaves_the_newest_arrangement_on_screen)
+{
+    fillSlots({k9x9, k9x9});
+    goTo(1);
+    arrangeNow();
+    // The click arrives while the preview lets events through to draw slot 1.
+    QTimer::singleShot(0, window.get(), [this] { c().Check1->click(); });
+    window->Command3_Click();
+    const QRectF drawnAfterClick = frame(1).pictureRect();
+
+    window->Command3_Click();
+    EXPECT_EQ(drawnAfterClick, frame(1).pictureRect());
+    EXPECT_LT(drawnAfterClick.width(), frame(1).width()) << "slot 1 keeps its aspect now";
 }
 
 TEST_F(SlotPictures, a_format_choice_re_arranges_once_after_the_timer)

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QScreen>
 
@@ -165,14 +166,18 @@ TEST_F(SettingsFile, bytes_after_the_record_survive_closing)
     EXPECT_EQ(file.readAll().mid(44), QByteArray("tail"));
 }
 
-TEST_F(SettingsFile, a_folder_without_write_access_neither_stops_start_nor_close)
+TEST_F(SettingsFile, a_settings_file_that_cannot_be_opened_neither_stops_start_nor_close)
 {
+    // A folder in the file's place cannot be read or written, whoever runs the tests.
     QFile::remove(settingsFile());
-    QFile::setPermissions(folder(), QFile::ReadOwner | QFile::ExeOwner);
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Kaleoform V2.1.ini")));
     open();
     EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_DOUBLE_EQ(window->windowTwips().width, 7155);
+    fillWithFormat(k9x9);
     window->close();
-    QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(window->isVisible());
 }
 
 } // namespace

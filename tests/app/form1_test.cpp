@@ -236,6 +236,34 @@ TEST_F(SlotTable, several_format_clicks_in_a_row_start_one_timer_tick)
     EXPECT_EQ(window->arrangementCount(), arranged + 1);
 }
 
+TEST_F(SlotTable, a_greyed_check_box_goes_on_and_off_when_clicked)
+{
+    fillWithFormat(k9x9);
+    window->slots[1].keepAspect = 2;
+    window->ShowCurrentSlot();
+    ASSERT_EQ(c().Check1->value(), 2);
+    std::vector<int> values;
+    for (int click = 0; click < 3; ++click) {
+        c().Check1->click();
+        values.push_back(window->slots[1].keepAspect);
+    }
+    EXPECT_EQ(values, (std::vector<int>{1, 0, 1}));
+}
+
+TEST_F(SlotTable, closing_the_message_window_counts_as_ok)
+{
+    fillWithFormat(k13x18);
+    goForward();
+    fillWithFormat(k13x18);
+    goForward();
+    ASSERT_TRUE(window->form2().isVisible());
+    window->form2().close();
+    EXPECT_FALSE(window->form2().isVisible());
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(window->aktuellesbild, 2);
+    EXPECT_EQ(window->fehler, 0);
+}
+
 TEST_F(SlotTable, form2_with_the_clipboard_message_stays_at_the_current_slot)
 {
     fillWithFormat(k9x9);
