@@ -7,20 +7,12 @@
 
 #include "CheckBox.h"
 #include "PrintFormat.h"
+#include "ProgramFile.h"
 #include "SettingsRecord.h"
-
-namespace {
-
-QString joinProgramPath(const QString& folder, const QString& fileName)
-{
-    return folder.endsWith(QLatin1Char('/')) ? folder + fileName : folder + QLatin1Char('/') + fileName;
-}
-
-} // namespace
 
 void Form1::readOrCreateSettings()
 {
-    m_settingsPath = joinProgramPath(m_settingsPath, QStringLiteral("Kaleoform V2.1.ini"));
+    m_settingsPath = programFilePath(m_settingsPath, QStringLiteral("Kaleoform V2.1.ini"));
     QFile file(m_settingsPath);
     if (file.exists()) {
         if (file.open(QIODevice::ReadOnly))

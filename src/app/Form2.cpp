@@ -3,11 +3,11 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextEdit>
 #include <QWindow>
 
 #include "Form1.h"
+#include "SmallWindow.h"
 #include "TwipsRect.h"
 
 Form2::Form2(Form1& mainWindow)
@@ -46,8 +46,7 @@ void Form2::showEvent(QShowEvent* event)
     if (windowHandle() && m_main.windowHandle())
         windowHandle()->setTransientParent(m_main.windowHandle());
     QWidget::showEvent(event);
-    if (const QScreen* screen = m_main.screen())
-        move(screen->availableGeometry().center() - rect().center());
+    SmallWindow::centreOnScreen(*this);
     Form_Activate();
 }
 

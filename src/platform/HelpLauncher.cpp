@@ -4,6 +4,7 @@
 #include <QProcess>
 
 #include "Dialogs.h"
+#include "ProgramFile.h"
 
 HelpLauncher::HelpLauncher(QString programFolder, Dialogs& dialogs, Starter starter)
     : m_programFolder(std::move(programFolder))
@@ -14,9 +15,7 @@ HelpLauncher::HelpLauncher(QString programFolder, Dialogs& dialogs, Starter star
 
 QString HelpLauncher::helpFilePath(const QString& programFolder)
 {
-    if (programFolder.endsWith(QLatin1Char('/')))
-        return programFolder + kHelpFileName;
-    return programFolder + QLatin1Char('/') + kHelpFileName;
+    return programFilePath(programFolder, kHelpFileName);
 }
 
 void HelpLauncher::openHelp()
