@@ -10,5 +10,6 @@
 // - relatively wider picture (width quotient greater): the box's full width, centred vertically;
 // - relatively higher picture: the box's full height, centred across;
 // - equal quotients: the whole box.
-// A zero-size box or picture yields a rectangle that shows nothing, never a division fault.
+// A zero-size box or picture yields a finite rectangle, never a division fault (an empty
+// picture draws nothing wherever it is put).
 QRectF FitPictureToBox(const QSizeF& picture, const QSizeF& box);

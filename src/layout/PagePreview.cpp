@@ -111,9 +111,11 @@ void PagePreview::paintEvent(QPaintEvent*)
         painter.save();
         painter.setClipRect(box, Qt::IntersectClip);
         painter.fillRect(box, palette().color(QPalette::Base));
-        if (frame->hasDrawing()) {
+        if (frame->hasDrawing() && frame->width() > 0 && frame->height() > 0) {
+            // The frame's exact twips fill its rounded pixel box, so a stretched picture
+            // leaves no stripe of background at the right or bottom edge.
             painter.translate(box.topLeft());
-            painter.scale(1 / Units::kTwipsPerPixel, 1 / Units::kTwipsPerPixel);
+            painter.scale(box.width() / frame->width(), box.height() / frame->height());
             painter.drawImage(frame->pictureRect(), frame->picture());
         }
         painter.restore();

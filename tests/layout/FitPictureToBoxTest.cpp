@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fit{"square_in_square", {10, 10}, {700, 700}, {0, 0, 700, 700}}),
     [](const auto& info) { return info.param.name; });
 
-TEST(FitPictureToBox, empty_box_or_picture_gives_a_finite_rectangle_that_shows_nothing)
+TEST(FitPictureToBox, empty_box_or_picture_gives_a_finite_rectangle)
 {
     const QSizeF sizes[] = {{0, 0}, {0, 1000}, {1000, 0}, {1000, 500}};
     for (const QSizeF& picture : sizes) {

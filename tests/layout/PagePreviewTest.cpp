@@ -109,7 +109,7 @@ protected:
 
 TEST_F(PagePreviewPaintTest, picture_is_painted_inside_its_frame_only)
 {
-    // Frame 2 of 9 × 9 cm at (1, 1): 909 × 909.09 twips at 101, 101.01, i.e. pixels 7 … 67.
+    // Frame 1 of 9 × 9 cm at (1, 1): 909 × 909.09 twips at 101, 101.01, i.e. pixels 7 … 67.
     preview.resetSlotFrames();
     preview.placeSlotFrame(1, 9, 9, 1, 1);
     QImage picture(40, 20, QImage::Format_RGB32);
@@ -124,6 +124,24 @@ TEST_F(PagePreviewPaintTest, picture_is_painted_inside_its_frame_only)
     EXPECT_EQ(pixel(2 + 70, 2 + 10), QColor(Qt::white)) << "right of the frame";
     EXPECT_EQ(pixel(2 + 3, 2 + 10), QColor(Qt::white)) << "left of the frame";
     EXPECT_NE(pixel(0, 100), QColor(Qt::white)) << "the border";
+}
+
+TEST_F(PagePreviewPaintTest, a_stretched_picture_reaches_every_pixel_of_its_frame)
+{
+    // A frame whose edges fall between pixels: left 6.4 px, 61.1 px wide, so pixels 6 … 67.
+    preview.resetSlotFrames();
+    SlotFrame& frame = *preview.slotFrame(1);
+    frame.setLeft(96);
+    frame.setWidth(916.5);
+    frame.setHeight(300);
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    preview.setFramePicture(1, picture, QRectF(0, 0, 916.5, 300));
+    grab();
+
+    EXPECT_EQ(pixel(2 + 6, 2 + 10), QColor(Qt::blue));
+    EXPECT_EQ(pixel(2 + 67, 2 + 10), QColor(Qt::blue)) << "the last column of the frame";
+    EXPECT_EQ(pixel(2 + 68, 2 + 10), QColor(Qt::white));
 }
 
 TEST_F(PagePreviewPaintTest, hidden_and_collapsed_frames_show_nothing)
