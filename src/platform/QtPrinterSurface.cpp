@@ -2,7 +2,8 @@
 
 #include <QPageLayout>
 #include <QPrinter>
-#include <QPrinterInfo>
+
+#include <cups/cups.h>
 
 #include <cmath>
 
@@ -47,6 +48,35 @@ QString quoted(const QString& name)
     return QStringLiteral("„%1“").arg(name);
 }
 
+// Where the printable area starts, in twips from the sheet's corner: the printer's own
+// minimum margins; a PDF file has no unprintable edge.
+QPointF printableOriginTwips(const QPrinter& printer)
+{
+    if (printsToFile(printer))
+        return {};
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    const QMarginsF minimum = layout.minimumMargins();
+    return QPointF(minimum.left(), minimum.top()) * (Units::kTwipsPerInch / 72.0);
+}
+
+enum class QueueState { Missing, Rejecting, Accepting };
+
+// Asks the CUPS server about the queue (Qt names an instance "queue/instance").
+QueueState queueState(const QString& printerName)
+{
+    const QByteArray name = printerName.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
+    const QByteArray instance = printerName.section(QLatin1Char('/'), 1).toLocal8Bit();
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(),
+                                         instance.isEmpty() ? nullptr : instance.constData());
+    if (!dest)
+        return QueueState::Missing;
+    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const bool rejecting = accepting && qstrcmp(accepting, "false") == 0;
+    cupsFreeDests(1, dest);
+    return rejecting ? QueueState::Rejecting : QueueState::Accepting;
+}
+
 } // namespace
 
 QtPrinterSurface::QtPrinterSurface(QPrinter& printer)
@@ -65,6 +95,9 @@ QtPrinterSurface::~QtPrinterSurface()
 
 void QtPrinterSurface::setOrientation(int orientation)
 {
+    // The page being drawn keeps its geometry; the change waits for the next job.
+    if (m_state == JobState::Painting)
+        return;
     m_printer.setPageOrientation(orientation == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
@@ -108,7 +141,10 @@ bool QtPrinterSurface::endDocument(QString* error)
     if (m_state == JobState::Painting) {
         const bool ended = m_painter.end();
         const QPrinter::PrinterState state = m_printer.printerState();
-        if (!ended || state == QPrinter::Error || state == QPrinter::Aborted) {
+        // Qt's CUPS engine hands the finished page to the server inside end() on this thread
+        // and drops the answer; a queue that refused the job leaves its error here.
+        const bool refused = !printsToFile(m_printer) && cupsLastError() >= IPP_STATUS_ERROR_BAD_REQUEST;
+        if (!ended || refused || state == QPrinter::Error || state == QPrinter::Aborted) {
             ok = false;
             m_error = printsToFile(m_printer)
                 ? QStringLiteral("Die Datei %1 konnte nicht vollständig geschrieben werden.")
@@ -133,7 +169,9 @@ bool QtPrinterSurface::ensureJob()
 
     m_error = startFailure();
     if (m_error.isEmpty()) {
-        m_printer.setFullPage(printsToFile(m_printer));
+        // Full page puts the painter's origin at the sheet's corner whatever margins the page
+        // layout carries; the printable area's corner is then a translation away.
+        m_printer.setFullPage(true);
         if (!m_painter.begin(&m_printer))
             m_error = printsToFile(m_printer)
                 ? QStringLiteral("Der Druck konnte nicht gestartet werden: Die Datei %1 lässt sich nicht schreiben.")
@@ -148,6 +186,7 @@ bool QtPrinterSurface::ensureJob()
 
     const double scale = m_printer.resolution() / Units::kTwipsPerInch;
     m_painter.scale(scale, scale);
+    m_painter.translate(printableOriginTwips(m_printer));
     m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
     m_state = JobState::Painting;
     return true;
@@ -160,7 +199,15 @@ QString QtPrinterSurface::startFailure() const
     const QString target = printsToFile(m_printer) ? m_printer.outputFileName() : m_printer.printerName();
     if (target.isEmpty())
         return prefix + QStringLiteral("Es ist kein Drucker eingerichtet.");
-    if (!printsToFile(m_printer) && !QPrinterInfo::availablePrinterNames().contains(target))
+    if (printsToFile(m_printer))
+        return {};
+    switch (queueState(target)) {
+    case QueueState::Missing:
         return prefix + QStringLiteral("Der Drucker %1 ist nicht verfügbar.").arg(quoted(target));
+    case QueueState::Rejecting:
+        return prefix + QStringLiteral("Der Drucker %1 nimmt zurzeit keine Druckaufträge an.").arg(quoted(target));
+    case QueueState::Accepting:
+        break;
+    }
     return {};
 }

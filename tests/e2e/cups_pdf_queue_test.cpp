@@ -1,17 +1,21 @@
 // Prints through QtPrinterSurface on a real CUPS queue (the native printer path) whose
 // cups-pdf backend writes the printed page into a folder. scripts/cups-test-queue starts such
 // a queue and names it and its folder in KALEOFORM_TEST_CUPS_QUEUE and KALEOFORM_TEST_CUPS_OUT;
-// without them the test is skipped.
+// without them the test is skipped. The queue administration commands (cupsreject, lpadmin)
+// reach the same test daemon through CUPS_SERVER, which the script sets as well.
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QSet>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "PageCheck.h"
 #include "Picture.h"
@@ -45,40 +49,93 @@ QString waitForNewPdf(const QString& folder, const QSet<QString>& before, int ti
     return {};
 }
 
+// Runs one CUPS command-line tool against the test daemon; false (with its output) when it fails.
+::testing::AssertionResult runCupsTool(const QStringList& command)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(command.first(), command.mid(1));
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished(5000);
+        return ::testing::AssertionFailure() << command.join(' ').toStdString() << " did not finish within 30 s";
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return ::testing::AssertionFailure() << command.join(' ').toStdString() << " failed: "
+                                             << process.readAll().toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+Picture redPicture()
+{
+    QImage red(90, 60, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    return Picture::fromImage(red);
+}
+
+class CupsPdfQueueTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_queue = qEnvironmentVariable("KALEOFORM_TEST_CUPS_QUEUE");
+        m_outFolder = qEnvironmentVariable("KALEOFORM_TEST_CUPS_OUT");
+        if (m_queue.isEmpty() || m_outFolder.isEmpty())
+            GTEST_SKIP() << "no cups-pdf test queue: run eval \"$(scripts/cups-test-queue start)\" first";
+        if (!QPrinterInfo::availablePrinterNames().contains(m_queue))
+            GTEST_SKIP() << "the CUPS queue " << m_queue.toStdString() << " does not exist (is its CUPS daemon running?)";
+
+        m_printer.setPrinterName(m_queue);
+        ASSERT_EQ(m_printer.outputFormat(), QPrinter::NativeFormat);
+        ASSERT_EQ(m_printer.printerName(), m_queue);
+        m_printer.setPageSize(QPageSize(QPageSize::A4));
+        m_printer.setDocName(QStringLiteral("Kaleoform-Test"));
+    }
+
+    QString m_queue;
+    QString m_outFolder;
+    QPrinter m_printer{QPrinter::HighResolution};
+};
+
+// Queue administration that a case changes and must put back, even when the case fails.
+class CupsCommandsAtEnd {
+public:
+    explicit CupsCommandsAtEnd(std::vector<QStringList> commands)
+        : m_commands(std::move(commands))
+    {
+    }
+    ~CupsCommandsAtEnd()
+    {
+        for (const QStringList& command : m_commands)
+            EXPECT_TRUE(runCupsTool(command));
+    }
+    CupsCommandsAtEnd(const CupsCommandsAtEnd&) = delete;
+    CupsCommandsAtEnd& operator=(const CupsCommandsAtEnd&) = delete;
+
+private:
+    std::vector<QStringList> m_commands;
+};
+
 } // namespace
 
-TEST(CupsPdfQueue, a_page_printed_on_the_queue_arrives_as_an_a4_pdf_with_the_picture_in_place)
+TEST_F(CupsPdfQueueTest, a_page_printed_on_the_queue_arrives_as_an_a4_pdf_with_the_picture_in_place)
 {
-    const QString queue = qEnvironmentVariable("KALEOFORM_TEST_CUPS_QUEUE");
-    const QString outFolder = qEnvironmentVariable("KALEOFORM_TEST_CUPS_OUT");
-    if (queue.isEmpty() || outFolder.isEmpty())
-        GTEST_SKIP() << "no cups-pdf test queue: run eval \"$(scripts/cups-test-queue start)\" first";
-    if (!QPrinterInfo::availablePrinterNames().contains(queue))
-        GTEST_SKIP() << "the CUPS queue " << queue.toStdString() << " does not exist (is its CUPS daemon running?)";
-
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPrinterName(queue);
-    ASSERT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(QStringLiteral("Kaleoform-Test"));
-
-    const QSet<QString> before = pdfFilesIn(outFolder);
-    QtPrinterSurface surface(printer);
+    const QSet<QString> before = pdfFilesIn(m_outFolder);
+    QtPrinterSurface surface(m_printer);
     surface.setOrientation(PrinterSurface::Portrait);
     surface.setScaleMode(PrinterSurface::Twips);
     const QRectF pictureTwips(2000, 3000, 4000, 2500);
-    QImage red(90, 60, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    surface.drawPicture(Picture::fromImage(red), pictureTwips.x(), pictureTwips.y(), pictureTwips.width(),
-                        pictureTwips.height());
+    surface.drawPicture(redPicture(), pictureTwips.x(), pictureTwips.y(), pictureTwips.width(), pictureTwips.height());
     surface.drawLine(1000, 9000, 8000, 9000, 0, 4);
-    // Where the printer's printable area starts, which is where the surface's origin lies.
-    const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+    // The surface's origin is the corner of the printer's printable area: its minimum margins,
+    // whatever (larger) margins the page layout carries besides.
+    QPageLayout layout = m_printer.pageLayout();
+    layout.setUnits(QPageLayout::Millimeter);
+    const QMarginsF printable = layout.minimumMargins();
     QString error;
     ASSERT_TRUE(surface.endDocument(&error)) << error.toStdString();
 
-    const QString pdf = waitForNewPdf(outFolder, before, 60000);
-    ASSERT_FALSE(pdf.isEmpty()) << "cups-pdf wrote no PDF into " << outFolder.toStdString() << " within 60 s";
+    const QString pdf = waitForNewPdf(m_outFolder, before, 60000);
+    ASSERT_FALSE(pdf.isEmpty()) << "cups-pdf wrote no PDF into " << m_outFolder.toStdString() << " within 60 s";
 
     const std::optional<Poppler::PdfInfo> info = Poppler::info(pdf, &error);
     ASSERT_TRUE(info) << error.toStdString();
@@ -92,10 +149,68 @@ TEST(CupsPdfQueue, a_page_printed_on_the_queue_arrives_as_an_a4_pdf_with_the_pic
     const QRect redPixels = PageCheck::boundingBox(page, PageCheck::isRed);
     ASSERT_FALSE(redPixels.isEmpty()) << "the picture is missing from the printed page";
     const QRectF expected =
-        PageCheck::twipsToMillimetres(pictureTwips).translated(margins.left(), margins.top());
+        PageCheck::twipsToMillimetres(pictureTwips).translated(printable.left(), printable.top());
     const QRectF actual = PageCheck::toMillimetres(redPixels, dotsPerInch);
     EXPECT_NEAR(actual.left(), expected.left(), 0.3);
     EXPECT_NEAR(actual.top(), expected.top(), 0.3);
     EXPECT_NEAR(actual.width(), expected.width(), 0.3);
     EXPECT_NEAR(actual.height(), expected.height(), 0.3);
+}
+
+// A queue that cannot take the job must make the job fail with a message, not lose the page.
+TEST_F(CupsPdfQueueTest, a_job_the_queue_does_not_take_fails_with_a_german_message)
+{
+    const QString removedQueue = QStringLiteral("kaleoform-pdf-removed");
+    const struct {
+        const char* name;
+        std::vector<QStringList> beforeJob;     // after choosing the printer, before drawing
+        std::vector<QStringList> whileDrawing;  // after the first drawing call
+        std::vector<QStringList> atEnd;
+        bool onRemovedQueue;
+        QString expectedText;
+    } cases[] = {
+        {"queue rejecting jobs", {{QStringLiteral("cupsreject"), m_queue}}, {},
+         {{QStringLiteral("cupsaccept"), m_queue}}, false,
+         QStringLiteral("Der Druck konnte nicht gestartet werden: Der Drucker „%1“ nimmt zurzeit keine "
+                        "Druckaufträge an.")},
+        {"queue starting to reject jobs while the page is drawn", {}, {{QStringLiteral("cupsreject"), m_queue}},
+         {{QStringLiteral("cupsaccept"), m_queue}}, false,
+         QStringLiteral("Der Drucker „%1“ hat den Druckauftrag nicht angenommen.")},
+        {"queue removed after it was chosen", {{QStringLiteral("lpadmin"), QStringLiteral("-x"), removedQueue}}, {},
+         {}, true, QStringLiteral("Der Druck konnte nicht gestartet werden: Der Drucker „%1“ ist nicht verfügbar.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPrinter printer(QPrinter::HighResolution);
+        QString target = m_queue;
+        if (c.onRemovedQueue) {
+            target = removedQueue;
+            ASSERT_TRUE(runCupsTool({QStringLiteral("lpadmin"), QStringLiteral("-p"), removedQueue, QStringLiteral("-E"),
+                                     QStringLiteral("-v"), QStringLiteral("ipp://127.0.0.1:9/ipp/print")}));
+        }
+        printer.setPrinterName(target);
+        ASSERT_EQ(printer.printerName(), target);
+        const QSet<QString> before = pdfFilesIn(m_outFolder);
+        {
+            CupsCommandsAtEnd restore(c.atEnd);
+            for (const QStringList& command : c.beforeJob)
+                ASSERT_TRUE(runCupsTool(command));
+            QtPrinterSurface surface(printer);
+            surface.setOrientation(PrinterSurface::Portrait);
+            surface.drawPicture(redPicture(), 2000, 3000, 4000, 2500);
+            for (const QStringList& command : c.whileDrawing)
+                ASSERT_TRUE(runCupsTool(command));
+            surface.drawLine(1000, 9000, 8000, 9000, 0, 4);
+            QString error;
+            EXPECT_FALSE(surface.endDocument(&error));
+            EXPECT_EQ(error, c.expectedText.arg(target));
+        }
+        EXPECT_EQ(pdfFilesIn(m_outFolder), before) << "nothing may come out of the queue";
+    }
+
+    // The queue takes jobs again once it accepts them: the failures were kept to their jobs.
+    QtPrinterSurface surface(m_printer);
+    surface.drawPicture(redPicture(), 2000, 3000, 4000, 2500);
+    QString error;
+    EXPECT_TRUE(surface.endDocument(&error)) << error.toStdString();
 }

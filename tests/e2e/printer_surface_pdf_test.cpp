@@ -161,6 +161,31 @@ TEST_F(PdfPrintTest, a_transparent_picture_covers_what_lies_under_it)
     EXPECT_TRUE(PageCheck::isRed(pixelAt(3600, 2880))) << "beside it";
 }
 
+TEST_F(PdfPrintTest, an_orientation_change_while_the_page_is_drawn_waits_for_the_next_job)
+{
+    QtPrinterSurface surface(m_printer);
+    surface.setOrientation(PrinterSurface::Portrait);
+    surface.drawPicture(solidPicture(Qt::red), 2000, 3000, 4000, 2500);
+    surface.setOrientation(PrinterSurface::Landscape);
+    EXPECT_EQ(surface.pageWidth(), 11906);
+    EXPECT_EQ(surface.pageHeight(), 16838);
+    surface.drawLine(1000, 9000, 8000, 9000, 0, 4);
+    QString error;
+    ASSERT_TRUE(surface.endDocument(&error)) << error.toStdString();
+
+    const std::optional<Poppler::PdfInfo> info = Poppler::info(pdfPath(), &error);
+    ASSERT_TRUE(info) << error.toStdString();
+    EXPECT_NEAR(info->pageSizePoints.width(), 595.28, 0.5);
+    EXPECT_NEAR(info->pageSizePoints.height(), 841.89, 0.5);
+    const QImage page = Poppler::rasterise(pdfPath(), kDotsPerInch, &error);
+    ASSERT_FALSE(page.isNull()) << error.toStdString();
+    expectNear(PageCheck::toMillimetres(PageCheck::boundingBox(page, PageCheck::isRed), kDotsPerInch),
+               PageCheck::twipsToMillimetres(QRectF(2000, 3000, 4000, 2500)), kToleranceMm);
+
+    surface.setOrientation(PrinterSurface::Landscape);
+    EXPECT_EQ(surface.pageWidth(), 16838) << "between jobs the orientation changes again";
+}
+
 TEST_F(PdfPrintTest, a_job_with_nothing_drawn_prints_nothing)
 {
     QtPrinterSurface surface(m_printer);
