@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual screen, as a user would: it shows its main window,
+# creates its 44-byte settings file beside itself at the first start, and ends on Ctrl+Q.
+# Usage: program_smoke_test.sh path/to/kaleoform
+set -euo pipefail
+
+binary=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$binary" "$work/kaleoform"
+
+export KALEOFORM_SMOKE_DIR=$work
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  set -euo pipefail
+  cd "$KALEOFORM_SMOKE_DIR"
+  settings="$KALEOFORM_SMOKE_DIR/Kaleoform V2.1.ini"
+  ./kaleoform 2>"$KALEOFORM_SMOKE_DIR/stderr.txt" &
+  pid=$!
+  window=""
+  for _ in $(seq 1 100); do
+    window=$(xdotool search --name "^Kaleoform V2\.1\.1$" 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && [ -f "$settings" ] && break
+    sleep 0.2
+  done
+  [ -n "$window" ] || { echo "no window titled Kaleoform V2.1.1"; kill "$pid"; exit 1; }
+  [ "$(stat -c %s "$settings")" = 44 ] || { echo "settings file is not 44 bytes"; kill "$pid"; exit 1; }
+  # Without a window manager nothing gives the window the keyboard: focus it directly.
+  sleep 1
+  xdotool windowfocus --sync "$window"
+  rm "$settings"
+  xdotool key ctrl+q
+  for _ in $(seq 1 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  if kill -0 "$pid" 2>/dev/null; then echo "Ctrl+Q did not end the program"; kill "$pid"; exit 1; fi
+  wait "$pid" || { echo "the program ended with an error"; cat "$KALEOFORM_SMOKE_DIR/stderr.txt"; exit 1; }
+  [ "$(stat -c %s "$settings" 2>/dev/null || echo 0)" = 44 ] || { echo "Ctrl+Q did not write the settings file"; exit 1; }
+  echo "window shown, settings written at start and at Ctrl+Q"
+'
