@@ -185,7 +185,7 @@ void WmfPlayer::play(const WmfRecord& record)
     case WmfFunction::LineTo:
         if (record.has(2)) {
             const QPointF to = reversedPointAt(record, 0);
-            if (spend(QRectF(m_state.position, to).normalized()))
+            if (spend(outlinedArea(QRectF(m_state.position, to).normalized())))
                 m_painter.drawLine(m_state.position, to);
             m_state.position = to;
         }
@@ -218,13 +218,58 @@ void WmfPlayer::applyWindow()
     transform.scale(m_viewport.width() / window.width(), m_viewport.height() / window.height());
     transform.translate(-window.x(), -window.y());
     m_painter.setTransform(transform);
+    applyPen();
 }
 
-bool WmfPlayer::spend(const QRectF& logicalBounds)
+// A pen twice the target's diagonal wide covers all of the target from any line that touches
+// it; a wider one would only cost more.
+void WmfPlayer::applyPen()
 {
-    const QRectF device = m_painter.transform().mapRect(logicalBounds).intersected(QRectF(QPointF(), m_viewport));
-    m_areaLeft -= std::max(1.0, device.width() * device.height());
-    return m_areaLeft >= 0;
+    QPen pen = m_state.pen;
+    const QTransform& transform = m_painter.transform();
+    const double scale = std::max(std::abs(transform.m11()), std::abs(transform.m22()));
+    const double widest = 2 * std::hypot(m_viewport.width(), m_viewport.height());
+    if (pen.widthF() * scale > widest)
+        pen.setWidthF(widest / scale);
+    m_painter.setPen(pen);
+}
+
+// One device pixel more on each side stands for a cosmetic pen and antialiasing, and gives
+// an upright edge the width it takes to rasterise.
+double WmfPlayer::deviceArea(const QRectF& logicalBounds) const
+{
+    const QRectF device = m_painter.transform().mapRect(logicalBounds).adjusted(-1, -1, 1, 1);
+    const QRectF covered = device.intersected(QRectF(QPointF(), m_viewport));
+    return std::max(1.0, covered.width() * covered.height());
+}
+
+// Joins and caps reach up to the pen's width beyond the line.
+double WmfPlayer::outlinedArea(const QRectF& logicalBounds) const
+{
+    const QPen& pen = m_painter.pen();
+    const double grow = pen.style() == Qt::NoPen ? 0 : pen.widthF();
+    return deviceArea(logicalBounds.adjusted(-grow, -grow, grow, grow));
+}
+
+// Each edge is stroked, and rasterised for a fill, on its own: a shape of many edges costs
+// the sum of their areas, however small the shape.
+double WmfPlayer::edgesArea(const QPolygonF& points, bool closed) const
+{
+    double area = 0;
+    for (qsizetype i = 1; i < points.size(); ++i)
+        area += outlinedArea(QRectF(points[i - 1], points[i]).normalized());
+    if (closed && points.size() > 2)
+        area += outlinedArea(QRectF(points.back(), points.front()).normalized());
+    return area;
+}
+
+bool WmfPlayer::spend(double area)
+{
+    m_areaLeft -= area;
+    if (m_areaLeft < 0)
+        return false;
+    ++m_recordsDrawn;
+    return true;
 }
 
 void WmfPlayer::addObject(Object object)
@@ -243,7 +288,7 @@ void WmfPlayer::selectObject(quint16 index)
         return;
     if (const QPen* pen = std::get_if<QPen>(&m_objects[index])) {
         m_state.pen = *pen;
-        m_painter.setPen(*pen);
+        applyPen();
     } else if (const QBrush* brush = std::get_if<QBrush>(&m_objects[index])) {
         m_state.brush = *brush;
         m_painter.setBrush(*brush);
@@ -283,13 +328,13 @@ void WmfPlayer::restoreState(qint16 which)
 
 void WmfPlayer::drawRectangle(const WmfRecord& record)
 {
-    if (record.has(4) && spend(rectAt(record, 0)))
+    if (record.has(4) && spend(outlinedArea(rectAt(record, 0))))
         m_painter.drawRect(rectAt(record, 0));
 }
 
 void WmfPlayer::drawRoundRect(const WmfRecord& record)
 {
-    if (!record.has(6) || !spend(rectAt(record, 2)))
+    if (!record.has(6) || !spend(outlinedArea(rectAt(record, 2))))
         return;
     const QSizeF corner(std::abs(record.s16(1)) / 2.0, std::abs(record.s16(0)) / 2.0);
     m_painter.drawRoundedRect(rectAt(record, 2), corner.width(), corner.height(), Qt::AbsoluteSize);
@@ -297,7 +342,7 @@ void WmfPlayer::drawRoundRect(const WmfRecord& record)
 
 void WmfPlayer::drawEllipse(const WmfRecord& record)
 {
-    if (record.has(4) && spend(rectAt(record, 0)))
+    if (record.has(4) && spend(outlinedArea(rectAt(record, 0))))
         m_painter.drawEllipse(rectAt(record, 0));
 }
 
@@ -308,7 +353,7 @@ void WmfPlayer::drawArc(const WmfRecord& record)
     if (!record.has(8))
         return;
     const QRectF box = rectAt(record, 4);
-    if (box.isEmpty() || !spend(box))
+    if (box.isEmpty() || !spend(outlinedArea(box)))
         return;
     const double start = angleOnEllipse(box, reversedPointAt(record, 2));
     double sweep = angleOnEllipse(box, reversedPointAt(record, 0)) - start;
@@ -322,7 +367,7 @@ void WmfPlayer::drawArc(const WmfRecord& record)
         path.arcMoveTo(box, start);
     path.arcTo(box, start, sweep);
     if (record.function == WmfFunction::Arc) {
-        m_painter.strokePath(path, m_state.pen);
+        m_painter.strokePath(path, m_painter.pen());
         return;
     }
     path.closeSubpath();
@@ -335,7 +380,7 @@ void WmfPlayer::drawPolygon(const WmfRecord& record, bool closed)
     if (count == 0 || !record.has(1 + 2 * qsizetype(count)))
         return;
     const QPolygonF points = pointsAt(record, 1, count);
-    if (!spend(points.boundingRect()))
+    if (!spend(outlinedArea(points.boundingRect()) + edgesArea(points, closed)))
         return;
     if (closed)
         m_painter.drawPolygon(points, m_state.fillRule);
@@ -357,13 +402,16 @@ void WmfPlayer::drawPolyPolygon(const WmfRecord& record)
 
     QPainterPath path;
     path.setFillRule(m_state.fillRule);
+    double edges = 0;
     for (int i = 0; i < polygons; ++i) {
         const int count = record.u16(1 + i);
-        path.addPolygon(pointsAt(record, word, count));
+        const QPolygonF points = pointsAt(record, word, count);
+        path.addPolygon(points);
         path.closeSubpath();
+        edges += edgesArea(points, true);
         word += 2 * qsizetype(count);
     }
-    if (spend(path.boundingRect()))
+    if (spend(outlinedArea(path.boundingRect()) + edges))
         m_painter.drawPath(path);
 }
 
@@ -392,7 +440,7 @@ void WmfPlayer::patternFill(const WmfRecord& record)
     if (!record.has(6))
         return;
     const QRectF rect = QRectF(reversedPointAt(record, 4), QSizeF(record.s16(3), record.s16(2))).normalized();
-    if (!spend(rect))
+    if (!spend(deviceArea(rect)))
         return;
     switch (record.u32(0)) {
     case kPatCopy: m_painter.fillRect(rect, m_state.brush); break;
@@ -438,7 +486,7 @@ void WmfPlayer::drawBitmap(const WmfRecord& record)
         break;
     }
     if (record.u32(0) != kSrcCopy || sourceSize.isEmpty() || target.width() == 0 || target.height() == 0
-        || !spend(target.normalized()))
+        || !spend(deviceArea(target.normalized())))
         return;
     const QByteArrayView dib = record.tail(dibWord);
     const QImage image = dibToImage(dib);

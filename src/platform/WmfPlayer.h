@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QPen>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QSizeF>
 
@@ -22,9 +23,12 @@ class QPainter;
 // saved states, pattern fills and device-independent bitmaps copied with SRCCOPY. Text,
 // regions and palettes are skipped. Malformed records are skipped; every count is checked
 // against the record's own size. The work is bounded whatever the file holds: at most 1000
-// saved states and 256 clip changes are honoured, and drawing stops once the records have
-// covered 10000 times the target's area (a drawing of ordinary layers covers a few times
-// its area). The painter must stay valid while the player is used.
+// saved states and 256 clip changes are honoured, pens are drawn at most twice the target's
+// diagonal wide, and drawing stops once the records have covered 10000 times the target's
+// area (a drawing of ordinary layers covers a few times its area). An outline counts its
+// bounds grown by the pen width, and every edge of a polygon or line counts on its own, so
+// a wide pen over many edges in a tiny area is paid for. The painter must stay valid while
+// the player is used.
 class WmfPlayer {
 public:
     WmfPlayer(QPainter& painter, const QRectF& window, const QSizeF& viewport, quint16 objectCount);
@@ -33,6 +37,8 @@ public:
     WmfPlayer& operator=(const WmfPlayer&) = delete;
 
     void play(const WmfRecord& record);
+    // Drawing records drawn so far; the rest were skipped once the work budget ran out.
+    int recordsDrawn() const { return m_recordsDrawn; }
 
 private:
     struct Placeholder {}; // fonts, palettes, regions: they take a slot but draw nothing
@@ -47,8 +53,14 @@ private:
     };
 
     void applyWindow();
-    // Counts the device area a drawing record covers against the budget; false once spent.
-    bool spend(const QRectF& logicalBounds);
+    void applyPen(); // the current pen, narrowed for the current window
+    // Device pixels of the target within `logicalBounds`, at least one.
+    double deviceArea(const QRectF& logicalBounds) const;
+    // The same for bounds drawn around with the current pen.
+    double outlinedArea(const QRectF& logicalBounds) const;
+    double edgesArea(const QPolygonF& points, bool closed) const;
+    // Counts a drawing record's device area against the budget; false once spent.
+    bool spend(double area);
     void addObject(Object object);
     void selectObject(quint16 index);
     void deleteObject(quint16 index);
@@ -73,4 +85,5 @@ private:
     std::set<std::size_t> m_freeSlots; // a new object takes the lowest free slot
     int m_clipChanges = 0;
     double m_areaLeft = 0; // device pixels the remaining drawing records may still cover
+    int m_recordsDrawn = 0;
 };

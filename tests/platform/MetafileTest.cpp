@@ -113,13 +113,20 @@ TEST(MetafileTest, wmf_line_is_drawn_with_its_pen_width)
 }
 
 // Without bounds on the player's work, the first file takes minutes (each exclusion makes
-// the clip more complex) and the second grows with the file; both must simply load.
+// the clip more complex), the second grows with the file and the third (6 MB) takes half a
+// minute when the pen's width is not counted; all must simply load. WmfPlayerTest checks
+// the bounds themselves.
 TEST(MetafileTest, files_of_many_costly_records_load)
 {
     QTemporaryDir dir;
-    for (const RepeatedWmfRecord record : {RepeatedWmfRecord::ExcludeClipRect, RepeatedWmfRecord::WholeRectangle}) {
+    const std::pair<RepeatedWmfRecord, int> files[] = {
+        {RepeatedWmfRecord::ExcludeClipRect, 60000},
+        {RepeatedWmfRecord::WholeRectangle, 60000},
+        {RepeatedWmfRecord::WidePenPolyline, 200},
+    };
+    for (const auto& [record, count] : files) {
         const QString path = dir.filePath(QStringLiteral("repeating-%1.wmf").arg(int(record)));
-        ASSERT_TRUE(writeRepeatingWmf(record, 60000, path));
+        ASSERT_TRUE(writeRepeatingWmf(record, count, path));
 
         const PictureLoadResult result = loadPicture(path, [](QSize) { return QSize(1200, 900); });
 

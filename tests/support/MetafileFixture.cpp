@@ -431,10 +431,18 @@ bool writeRepeatingWmf(RepeatedWmfRecord record, int count, const QString& path)
     wmf.header(U_WMRHEADER_set(inches.get(), 1440));
     wmf.add(U_WMRSETWINDOWEXT_set(point16_set(int16_t(extent.width()), int16_t(extent.height()))));
     const QRect whole(QPoint(0, 0), extent);
+    QPolygon zigzag;
+    if (record == RepeatedWmfRecord::WidePenPolyline) {
+        wmf.select(wmf.pen(Qt::black, 30000));
+        for (int i = 0; i < 8000; ++i)
+            zigzag.append(QPoint(100, 100) + QPoint(i % 2, i % 2) * 2);
+    }
     for (int i = 0; i < count; ++i) {
         if (record == RepeatedWmfRecord::ExcludeClipRect) {
             const QRect hole(QPoint((i * 37) % (extent.width() - 20), (i * 91) % (extent.height() - 20)), QSize(20, 20));
             wmf.add(U_WMREXCLUDECLIPRECT_set(rect16(hole)));
+        } else if (record == RepeatedWmfRecord::WidePenPolyline) {
+            wmf.polyline(zigzag);
         } else {
             wmf.rectangle(whole);
         }

@@ -55,7 +55,8 @@ bool writeWmf(const MetafileFixture& drawing, const QString& path, bool placeabl
 bool writeEmf(const MetafileFixture& drawing, const QString& path);
 
 // A placeable 4 x 3 inch WMF that repeats one record `count` times: a small excluded clip
-// rectangle at changing places, or a filled rectangle over the whole drawing. Such files
-// make a player do work that grows with the file; they must still load in bounded time.
-enum class RepeatedWmfRecord { ExcludeClipRect, WholeRectangle };
+// rectangle at changing places, a filled rectangle over the whole drawing, or a polyline of
+// 8000 points within a two-unit square drawn with a pen 30000 units wide. Such files make a
+// player do work that grows with the file; they must still load in bounded time.
+enum class RepeatedWmfRecord { ExcludeClipRect, WholeRectangle, WidePenPolyline };
 bool writeRepeatingWmf(RepeatedWmfRecord record, int count, const QString& path);

@@ -1,0 +1,125 @@
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "WmfPlayer.h"
+
+namespace {
+
+// The target: 120 x 90 pixels showing a window of 1200 x 900 logical units, so ten units
+// make a pixel.
+const QSize kTarget(120, 90);
+const QRectF kWindow(0, 0, 1200, 900);
+
+// Parameter words of a record as a file stores them.
+QByteArray words(std::initializer_list<int> values)
+{
+    QByteArray bytes;
+    for (const int value : values) {
+        bytes.append(char(value & 0xFF));
+        bytes.append(char((value >> 8) & 0xFF));
+    }
+    return bytes;
+}
+
+// `count` points, x then y, made by `point`.
+QByteArray points(int count, const std::function<QPoint(int)>& point)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes.append(words({point(i).x(), point(i).y()}));
+    return bytes;
+}
+
+QPoint zigzagInOnePixel(int i)
+{
+    return QPoint(100, 100) + QPoint(i % 2, i % 2) * 5;
+}
+
+// Plays `play` with a solid black pen of the given width selected onto a white target;
+// returns what was drawn.
+QImage drawWithPen(int width, const std::function<void(WmfPlayer&)>& play)
+{
+    QImage image(kTarget, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    WmfPlayer player(painter, kWindow, QSizeF(kTarget), 1);
+    player.play({WmfFunction::CreatePenIndirect, words({0, width, width, 0, 0})});
+    player.play({WmfFunction::SelectObject, words({0})});
+    play(player);
+    return image;
+}
+
+struct HostileCase {
+    const char* name;
+    quint16 function;
+    QByteArray params;
+    int played;
+    int mostDrawn;
+};
+
+std::ostream& operator<<(std::ostream& os, const HostileCase& c)
+{
+    return os << c.name;
+}
+
+class WmfPlayerBudgetTest : public ::testing::TestWithParam<HostileCase> {};
+
+// Each record covers a pixel or less, but its pen 3000 pixels wide (drawn 300 wide) makes it
+// cost as much as painting the whole target once per edge. The budget of 10000 times the
+// target's area must count that, or a file of such records takes minutes.
+TEST_P(WmfPlayerBudgetTest, counts_pen_width_and_edges_against_the_budget)
+{
+    const HostileCase& c = GetParam();
+    int drawn = 0;
+    drawWithPen(30000, [&](WmfPlayer& player) {
+        for (int i = 0; i < c.played; ++i)
+            player.play({c.function, c.params});
+        drawn = player.recordsDrawn();
+    });
+
+    EXPECT_GE(drawn, 1);
+    EXPECT_LE(drawn, c.mostDrawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, WmfPlayerBudgetTest,
+    ::testing::Values(
+        // 7999 segments, each covering the target: the first polyline uses up most of the budget.
+        HostileCase{"polyline", WmfFunction::Polyline, words({8000}) + points(8000, zigzagInOnePixel), 20, 1},
+        // 2000 triangles, 6000 edges.
+        HostileCase{"poly_polygon", WmfFunction::PolyPolygon,
+                    words({2000}) + words({3}).repeated(2000) + points(6000, zigzagInOnePixel), 20, 1},
+        // Single outlines covering the target once each.
+        HostileCase{"line", WmfFunction::LineTo, words({105, 105}), 10500, 10000},
+        HostileCase{"ellipse", WmfFunction::Ellipse, words({105, 105, 100, 100}), 10500, 10000},
+        HostileCase{"arc", WmfFunction::Arc, words({100, 105, 105, 100, 105, 105, 100, 100}), 10500, 10000}),
+    [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+
+// Narrowing very wide pens must not change the picture: a short line in one corner with a
+// pen wider than the target still covers the opposite corner, and an ordinary thick pen
+// keeps its width.
+TEST(WmfPlayerTest, wide_pens_draw_as_wide_as_they_are)
+{
+    const QByteArray cornerLine = words({2}) + points(2, [](int i) { return QPoint(i * 10, 0); });
+    const QImage covered = drawWithPen(30000, [&](WmfPlayer& player) {
+        player.play({WmfFunction::Polyline, cornerLine});
+    });
+    EXPECT_EQ(covered.pixelColor(kTarget.width() - 1, kTarget.height() - 1), QColor(Qt::black));
+
+    // A pen 100 units (ten pixels) wide across the middle, from y = 40 to 50 pixels.
+    const QByteArray middleLine = words({2}) + points(2, [](int i) { return QPoint(i * 1200, 450); });
+    const QImage thick = drawWithPen(100, [&](WmfPlayer& player) {
+        player.play({WmfFunction::Polyline, middleLine});
+    });
+    EXPECT_EQ(thick.pixelColor(60, 41), QColor(Qt::black));
+    EXPECT_EQ(thick.pixelColor(60, 48), QColor(Qt::black));
+    EXPECT_EQ(thick.pixelColor(60, 38), QColor(Qt::white));
+    EXPECT_EQ(thick.pixelColor(60, 52), QColor(Qt::white));
+}
+
+} // namespace
