@@ -20,6 +20,10 @@ using SizeChooser = std::function<QSize(QSize)>;
 
 constexpr qint64 kBytesPerPixel = 4;
 constexpr qsizetype kHeadSize = 64;
+// BMP and GIF are decoded whole even when a reduced picture is asked for. A complete file of up
+// to this size (a page scanned at 600 dpi needs about 140 MB) may then pass Qt's limit for that
+// one decode; a file claiming a size far beyond any scan is still refused.
+constexpr int kWholeDecodeForReductionMegabytes = 1024;
 
 QString named(const QString& path)
 {
@@ -45,6 +49,29 @@ bool fitsAllocationLimit(QSize size)
     const std::optional<qint64> limit = allocationLimitBytes();
     return !limit || qint64(size.width()) * size.height() * kBytesPerPixel <= *limit;
 }
+
+bool fitsWholeDecodeForReduction(QSize size)
+{
+    return qint64(size.width()) * size.height() * kBytesPerPixel
+        <= qint64(kWholeDecodeForReductionMegabytes) * 1024 * 1024;
+}
+
+// Raises Qt's allocation limit (a setting for the whole program) for one decode and puts the
+// previous one back afterwards. Pictures are only loaded on the user-interface thread.
+class RaisedAllocationLimit {
+public:
+    explicit RaisedAllocationLimit(int megabytes)
+        : m_previous(QImageReader::allocationLimit())
+    {
+        QImageReader::setAllocationLimit(megabytes);
+    }
+    ~RaisedAllocationLimit() { QImageReader::setAllocationLimit(m_previous); }
+    RaisedAllocationLimit(const RaisedAllocationLimit&) = delete;
+    RaisedAllocationLimit& operator=(const RaisedAllocationLimit&) = delete;
+
+private:
+    int m_previous;
+};
 
 QSize chosenSize(QSize natural, const SizeChooser& chooseSize)
 {
@@ -122,8 +149,10 @@ PictureLoadResult loadBitmap(QFile& file, PictureKind kind, const QString& path,
         return unreadable(path, reader);
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     const QSize natural = turned ? stored.transposed() : stored;
-    // JPEG is decoded reduced; the other kinds are decoded whole before any scaling.
-    if (kind != PictureKind::Jpeg && !fitsAllocationLimit(natural))
+    // JPEG is decoded reduced; the other kinds are decoded whole before any scaling, which for
+    // a reduced picture may go beyond Qt's limit up to a higher one.
+    const bool beyondLimit = kind != PictureKind::Jpeg && !fitsAllocationLimit(natural);
+    if (beyondLimit && !(chooseSize && fitsWholeDecodeForReduction(natural)))
         return tooLarge(path, natural);
     if (!fileDataComplete(file, kind))
         return failure(QStringLiteral("Das Bild %1 ist unvollständig.").arg(named(path)));
@@ -131,11 +160,17 @@ PictureLoadResult loadBitmap(QFile& file, PictureKind kind, const QString& path,
     const QSize wanted = chosenSize(natural, chooseSize);
     if (!fitsAllocationLimit(wanted))
         return tooLarge(path, wanted);
+    if (beyondLimit && wanted.width() >= natural.width() && wanted.height() >= natural.height())
+        return tooLarge(path, natural);
     if (wanted != natural)
         reader.setScaledSize(turned ? wanted.transposed() : wanted);
+    std::optional<RaisedAllocationLimit> raised;
+    if (beyondLimit)
+        raised.emplace(kWholeDecodeForReductionMegabytes);
     const QImage image = reader.read();
+    raised.reset();
     if (image.isNull())
-        return fitsAllocationLimit(natural) ? unreadable(path, reader) : tooLarge(path, natural);
+        return beyondLimit || fitsAllocationLimit(natural) ? unreadable(path, reader) : tooLarge(path, natural);
     return {Picture{opaqueOnWhite(image), himetricOfPixels(natural)}, {}};
 }
 

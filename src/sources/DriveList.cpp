@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "DriveRoots.h"
+
 namespace {
 
 const QString kRoot = QStringLiteral("/");
@@ -29,8 +31,9 @@ QString caption(const QString& root)
 
 DriveList::DriveList(QWidget* parent)
     : QComboBox(parent)
+    , m_volumes(&DriveList::mountedVolumes)
 {
-    setDrives(mountedVolumes());
+    setDrives(m_volumes());
 }
 
 QStringList DriveList::mountedVolumes()
@@ -43,7 +46,13 @@ QStringList DriveList::mountedVolumes()
         if (volume.isValid() && volume.isReady() && QFileInfo(root).isDir() && !roots.contains(root))
             roots.append(root);
     }
-    return roots;
+    return driveRoots(roots, QDir::homePath());
+}
+
+void DriveList::setVolumeSource(VolumeSource source)
+{
+    m_volumes = std::move(source);
+    refresh();
 }
 
 void DriveList::setDrives(const QStringList& roots)
@@ -63,6 +72,24 @@ void DriveList::setDrives(const QStringList& roots)
     clear();
     for (const QString& root : sorted)
         addItem(caption(root), root);
+}
+
+void DriveList::refresh()
+{
+    const QString chosen = drive();
+    setDrives(m_volumes ? m_volumes() : QStringList());
+    {
+        const QSignalBlocker quiet(this);
+        setDrive(chosen);
+    }
+    if (drive() != chosen)
+        Q_EMIT currentIndexChanged(currentIndex());
+}
+
+void DriveList::showPopup()
+{
+    refresh();
+    QComboBox::showPopup();
 }
 
 QString DriveList::drive() const

@@ -8,6 +8,35 @@ FileList::FileList(QWidget* parent)
     , m_pattern(m_patternText)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::itemSelectionChanged, this, &FileList::choiceChanged);
+    connect(this, &QListWidget::itemClicked, this, [this] { m_clicked = true; });
+}
+
+void FileList::choiceChanged()
+{
+    if (m_pressed)
+        m_changedWhilePressed = true;
+    else if (!fileName().isEmpty())
+        Q_EMIT fileClicked();
+}
+
+void FileList::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = true;
+    m_changedWhilePressed = false;
+    m_clicked = false;
+    QListWidget::mousePressEvent(event);
+}
+
+void FileList::mouseReleaseEvent(QMouseEvent* event)
+{
+    QListWidget::mouseReleaseEvent(event);
+    const bool clicked = m_clicked || m_changedWhilePressed;
+    m_pressed = false;
+    m_changedWhilePressed = false;
+    m_clicked = false;
+    if (clicked && !fileName().isEmpty())
+        Q_EMIT fileClicked();
 }
 
 void FileList::setPattern(const QString& pattern)

@@ -95,12 +95,8 @@ void Form6::connectControls()
 {
     connect(m_drive1, &QComboBox::currentIndexChanged, this, [this] { Drive1_Change(); });
     connect(m_dir1, &DirectoryList::pathChanged, this, [this] { Dir1_Change(); });
-    connect(m_file1, &QListWidget::itemSelectionChanged, this, [this] {
-        if (m_file1->fileName().isEmpty())
-            ClearPreviewIfNoFile();
-        else
-            File1_Click();
-    });
+    connect(m_file1, &FileList::fileClicked, this, [this] { File1_Click(); });
+    connect(m_file1, &QListWidget::itemSelectionChanged, this, [this] { ClearPreviewIfNoFile(); });
     connect(m_file1, &QListWidget::itemDoubleClicked, this, [this] { File1_DblClick(); });
     connect(m_chkVorschau, &QCheckBox::stateChanged, this, [this] { chkVorschau_Click(); });
     connect(m_cmdÖffnen, &QPushButton::clicked, this, [this] { cmdÖffnen_Click(); });
@@ -296,6 +292,11 @@ void Form6::unload()
         m_chkVorschau->setChecked(false);
     }
     clearPreview();
+    {
+        // Volumes may have come or gone since the dialog was made.
+        const QSignalBlocker quiet(m_drive1);
+        m_drive1->refresh();
+    }
     startAt(m_startFolder);
     setEnabled(true);
     m_placed = false;

@@ -1,5 +1,7 @@
+#include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +168,77 @@ TEST_F(PictureFileTest, decodes_a_large_jpeg_reduced)
     expectQuadrants(reduced.picture->image, kLossyTolerance);
     EXPECT_FALSE(full.picture);
     EXPECT_FALSE(full.error.isEmpty());
+}
+
+// Writes a 24-bit BMP showing quadrants() row by row, so that a picture larger than Qt's
+// allocation limit needs no more memory here than one row.
+bool writeLargeQuadrantsBmp(const QString& path, QSize size)
+{
+    const qint64 rowBytes = (qint64(size.width()) * 3 + 3) / 4 * 4;
+    QByteArray head(54, '\0');
+    const auto put32 = [&head](int at, quint32 value) { qToLittleEndian(value, head.data() + at); };
+    head[0] = 'B';
+    head[1] = 'M';
+    put32(2, quint32(54 + rowBytes * size.height()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, quint32(size.width()));
+    put32(22, quint32(size.height()));
+    qToLittleEndian<quint16>(1, head.data() + 26);
+    qToLittleEndian<quint16>(24, head.data() + 28);
+    put32(34, quint32(rowBytes * size.height()));
+
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(head) != head.size())
+        return false;
+    QByteArray row(rowBytes, '\0');
+    const auto fill = [&row, size](const QColor& left, const QColor& right) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QColor& colour = x < size.width() / 2 ? left : right;
+            row[3 * x] = char(colour.blue());
+            row[3 * x + 1] = char(colour.green());
+            row[3 * x + 2] = char(colour.red());
+        }
+    };
+    // Stored bottom row first.
+    for (int y = size.height() - 1; y >= 0; --y) {
+        if (y == size.height() - 1)
+            fill(kBottomLeft, kBottomRight);
+        else if (y == size.height() / 2 - 1)
+            fill(kTopLeft, kTopRight);
+        if (file.write(row) != row.size())
+            return false;
+    }
+    return true;
+}
+
+// An A4 page scanned at 600 dpi and saved as BMP needs more than Qt's 128 MB when decoded
+// whole. Asked for reduced and complete, it loads; at full size, or cut short, it is refused.
+TEST_F(PictureFileTest, a_scanned_page_beyond_the_allocation_limit_loads_reduced)
+{
+    const QSize natural(5000, 7100); // 142 MB decoded
+    ASSERT_TRUE(writeLargeQuadrantsBmp(path("seite.bmp"), natural));
+    const int limit = QImageReader::allocationLimit();
+    ASSERT_EQ(limit, 128);
+    const auto reduceTo1200 = [](QSize size) { return size.scaled(1200, 1200, Qt::KeepAspectRatio); };
+
+    const PictureLoadResult reduced = loadPicture(path("seite.bmp"), reduceTo1200);
+    EXPECT_EQ(QImageReader::allocationLimit(), limit);
+    ASSERT_TRUE(reduced.picture) << reduced.error.toStdString();
+    EXPECT_EQ(reduced.picture->image.size(), QSize(845, 1200));
+    EXPECT_DOUBLE_EQ(reduced.picture->himetric.height(), 7100 * 2540.0 / 96);
+    expectQuadrants(reduced.picture->image, 2);
+
+    const PictureLoadResult full = loadPicture(path("seite.bmp"));
+    EXPECT_FALSE(full.picture);
+    EXPECT_TRUE(full.error.contains("7100")) << full.error.toStdString();
+
+    QFile cut(path("seite.bmp"));
+    ASSERT_TRUE(cut.resize(cut.size() - 3 * 5000 * 100));
+    const PictureLoadResult incomplete = loadPicture(path("seite.bmp"), reduceTo1200);
+    EXPECT_FALSE(incomplete.picture);
+    EXPECT_TRUE(incomplete.error.contains("unvollständig")) << incomplete.error.toStdString();
+    EXPECT_EQ(QImageReader::allocationLimit(), limit);
 }
 
 TEST_F(PictureFileTest, refuses_a_chosen_size_beyond_the_allocation_limit)

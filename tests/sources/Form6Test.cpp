@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -76,6 +77,15 @@ protected:
         const QList<QListWidgetItem*> items = form->File1()->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << name.toStdString();
         form->File1()->setCurrentItem(items.first());
+    }
+
+    // A user's click with the mouse on a file in the file list.
+    void click(const QString& name)
+    {
+        const QList<QListWidgetItem*> items = form->File1()->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << name.toStdString();
+        const QPoint centre = form->File1()->visualItemRect(items.first()).center();
+        QTest::mouseClick(form->File1()->viewport(), Qt::LeftButton, {}, centre);
     }
 
     QStringList listed() const
@@ -195,7 +205,7 @@ TEST_F(Form6Test, a_double_click_on_a_file_opens_it)
     ASSERT_TRUE(item);
     const QPoint centre = form->File1()->visualItemRect(item).center();
 
-    QTest::mouseClick(form->File1()->viewport(), Qt::LeftButton, {}, centre);
+    click(QStringLiteral("UPPER.JPG"));
     QTest::mouseDClick(form->File1()->viewport(), Qt::LeftButton, {}, centre);
 
     EXPECT_EQ(link.calls, kClosingCalls);
@@ -300,7 +310,8 @@ TEST_P(Form6PreviewTest, shows_the_chosen_picture_fitted_and_centred_in_its_fram
     EXPECT_TRUE(form->cmdÖffnen()->isEnabled());
 }
 
-// The frame's inside is about 277 × 133 pixels. The large picture is decoded reduced.
+// The frame's inside is about 277 × 133 pixels. The large picture, a BMP, is decoded whole and
+// then scaled down to about the frame's size.
 INSTANTIATE_TEST_SUITE_P(Pictures, Form6PreviewTest,
                          ::testing::Values(PreviewCase{{600, 100}, true}, PreviewCase{{300, 200}, false},
                                            PreviewCase{{20, 60}, false}, PreviewCase{{3000, 400}, true}));
@@ -413,6 +424,118 @@ TEST_F(Form6Test, pasting_without_a_picture_brings_up_the_dialog_with_the_error)
     EXPECT_TRUE(form->isEnabled());
     EXPECT_TRUE(link.calls.isEmpty());
     EXPECT_TRUE(form->picEndbild.isEmpty());
+}
+
+// A click on the file that is already chosen is a click too: after a failed paste it makes the
+// file the one to open again.
+TEST_F(Form6Test, a_click_on_the_chosen_file_after_a_failed_paste_opens_that_file)
+{
+    showLikeTheMainWindow();
+    click(QStringLiteral("scan.BMP"));
+    form->cmdÖffnen()->click();
+    ASSERT_EQ(link.dateinameSeen, path("scan.BMP"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("Kein Bild"));
+    form->setEnabled(true);
+    link.setMainWindowEnabled(false);
+    form->dateiname = Form6::kClipboardMarker;
+    form->cmdÖffnen_Click();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    ASSERT_TRUE(form->isVisible());
+    ASSERT_EQ(form->File1()->fileName(), QStringLiteral("scan.BMP"));
+    link.calls.clear();
+
+    click(QStringLiteral("scan.BMP"));
+    form->cmdÖffnen()->click();
+
+    EXPECT_EQ(form->dateiname, path("scan.BMP"));
+    EXPECT_EQ(link.calls, kClosingCalls);
+    EXPECT_EQ(link.dateinameSeen, path("scan.BMP"));
+    EXPECT_EQ(dialogs.messages().size(), 1u);
+}
+
+// One click, one ShowPreview: the change of choice a press makes and the click that follows
+// are one click of the list.
+TEST_F(Form6Test, the_file_list_clicks_once_for_a_click_a_repeated_click_and_a_key)
+{
+    showLikeTheMainWindow();
+    QSignalSpy clicks(form->File1(), &FileList::fileClicked);
+
+    click(QStringLiteral("photo.jpg"));
+    EXPECT_EQ(clicks.count(), 1);
+    click(QStringLiteral("photo.jpg"));
+    EXPECT_EQ(clicks.count(), 2);
+    QTest::keyClick(form->File1(), Qt::Key_Down);
+    EXPECT_EQ(clicks.count(), 3);
+    EXPECT_EQ(form->dateiname, path("scan.BMP"));
+    choose(QStringLiteral("UPPER.JPG"));
+    EXPECT_EQ(clicks.count(), 4);
+    EXPECT_EQ(form->dateiname, path("UPPER.JPG"));
+}
+
+// Volumes read through a stand-in, so that a stick can be plugged in and pulled out.
+class Form6DrivesTest : public Form6Test {
+protected:
+    void SetUp() override
+    {
+        Form6Test::SetUp();
+        stick = path(kSubfolder);
+        form->Drive1()->setVolumeSource([this] { return volumes; });
+        showLikeTheMainWindow();
+    }
+
+    QStringList drives() const
+    {
+        QStringList roots;
+        for (int i = 0; i < form->Drive1()->count(); ++i)
+            roots << form->Drive1()->itemData(i).toString();
+        return roots;
+    }
+
+    QString stick;
+    QStringList volumes{QStringLiteral("/")};
+};
+
+TEST_F(Form6DrivesTest, a_stick_plugged_in_later_is_listed_after_abbrechen)
+{
+    ASSERT_EQ(drives(), QStringList{QStringLiteral("/")});
+    volumes << stick;
+
+    form->cmdAbbruch()->click();
+
+    EXPECT_EQ(drives(), (QStringList{QStringLiteral("/"), stick}));
+    EXPECT_EQ(form->Drive1()->drive(), QStringLiteral("/"));
+    EXPECT_EQ(form->Dir1()->path(), QDir::cleanPath(m_dir.path()));
+}
+
+TEST_F(Form6DrivesTest, opening_the_drive_list_reads_the_volumes_again_and_keeps_the_choice)
+{
+    QSignalSpy changes(form->Drive1(), &QComboBox::currentIndexChanged);
+    volumes << stick;
+
+    form->Drive1()->showPopup();
+    form->Drive1()->hidePopup();
+
+    EXPECT_EQ(drives(), (QStringList{QStringLiteral("/"), stick}));
+    EXPECT_EQ(form->Drive1()->drive(), QStringLiteral("/"));
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(form->Dir1()->path(), QDir::cleanPath(m_dir.path()));
+}
+
+TEST_F(Form6DrivesTest, a_chosen_stick_that_was_pulled_out_gives_way_to_the_root)
+{
+    volumes << stick;
+    form->Drive1()->refresh();
+    form->Drive1()->setDrive(stick);
+    ASSERT_EQ(form->Dir1()->path(), stick);
+    volumes.removeLast();
+
+    form->Drive1()->showPopup();
+    form->Drive1()->hidePopup();
+
+    EXPECT_EQ(drives(), QStringList{QStringLiteral("/")});
+    EXPECT_EQ(form->Drive1()->drive(), QStringLiteral("/"));
+    EXPECT_EQ(form->Dir1()->path(), QStringLiteral("/"));
+    EXPECT_TRUE(dialogs.messages().empty());
 }
 
 } // namespace
