@@ -72,7 +72,6 @@ void Form1::refuseSlot()
     form2().raise();
 }
 
-
 // The slot comes as a copy: each assignment below may run a handler that stores the
 // half-filled controls back into the current slot.
 void Form1::fillControlsFromSlot(ImageSlot slot)
