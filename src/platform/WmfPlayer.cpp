@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -13,6 +14,9 @@ namespace {
 constexpr std::size_t kMaxSavedStates = 1000;
 constexpr int kMaxClipChanges = 256; // each exclusion makes the clip path more complex
 constexpr double kAreaBudget = 10000; // times the target's area
+// Budget pixels one unit of fill work (see fillWork) costs: measured, a unit takes up to
+// 80 ns and painting a pixel about 0.1 ns, so this spends the budget in a few seconds.
+constexpr double kCellCost = 250;
 constexpr std::size_t kMaxObjects = 0xFFFF;
 
 constexpr quint32 kSrcCopy = 0x00CC0020;
@@ -105,6 +109,12 @@ double angleOnEllipse(const QRectF& box, const QPointF& point)
     const double x = (point.x() - centre.x()) / box.width();
     const double y = (point.y() - centre.y()) / box.height();
     return std::atan2(-y, x) * 180.0 / std::numbers::pi;
+}
+
+// Length of [from, to] within [0, size].
+double spanWithin(double from, double to, double size)
+{
+    return std::clamp(to, 0.0, size) - std::clamp(from, 0.0, size);
 }
 
 } // namespace
@@ -263,6 +273,34 @@ double WmfPlayer::edgesArea(const QPolygonF& points, bool closed) const
     return area;
 }
 
+// Filling keeps a list of cells for each device row, one cell for each column an edge
+// passes, and sorts every new cell into its row's list. The work is about the cells times
+// the cells per row (the list length, at most the shape's width), so a zigzag of a few
+// thousand points from top to bottom of the target takes half a minute.
+double WmfPlayer::fillWork(const QList<QPolygonF>& polygons) const
+{
+    if (m_painter.brush().style() == Qt::NoBrush)
+        return 0;
+    const QTransform& transform = m_painter.transform();
+    const auto cells = [&](const QRectF& logical) {
+        const QRectF device = transform.mapRect(logical);
+        return std::pair(spanWithin(device.top(), device.bottom(), m_viewport.height()),
+                         spanWithin(device.left(), device.right(), m_viewport.width()));
+    };
+    double sum = 0;
+    QRectF bounds;
+    for (const QPolygonF& points : polygons) {
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            const auto [rows, columns] = cells(QRectF(points[i], points[(i + 1) % points.size()]).normalized());
+            sum += rows + columns;
+        }
+        bounds |= points.boundingRect();
+    }
+    const auto [rows, columns] = cells(bounds);
+    const double perRow = std::min(sum / std::max(1.0, rows), columns);
+    return kCellCost * sum * std::max(1.0, perRow);
+}
+
 bool WmfPlayer::spend(double area)
 {
     m_areaLeft -= area;
@@ -380,7 +418,7 @@ void WmfPlayer::drawPolygon(const WmfRecord& record, bool closed)
     if (count == 0 || !record.has(1 + 2 * qsizetype(count)))
         return;
     const QPolygonF points = pointsAt(record, 1, count);
-    if (!spend(outlinedArea(points.boundingRect()) + edgesArea(points, closed)))
+    if (!spend(outlinedArea(points.boundingRect()) + edgesArea(points, closed) + (closed ? fillWork({points}) : 0)))
         return;
     if (closed)
         m_painter.drawPolygon(points, m_state.fillRule);
@@ -402,16 +440,17 @@ void WmfPlayer::drawPolyPolygon(const WmfRecord& record)
 
     QPainterPath path;
     path.setFillRule(m_state.fillRule);
+    QList<QPolygonF> parts;
     double edges = 0;
     for (int i = 0; i < polygons; ++i) {
         const int count = record.u16(1 + i);
-        const QPolygonF points = pointsAt(record, word, count);
-        path.addPolygon(points);
+        parts.append(pointsAt(record, word, count));
+        path.addPolygon(parts.back());
         path.closeSubpath();
-        edges += edgesArea(points, true);
+        edges += edgesArea(parts.back(), true);
         word += 2 * qsizetype(count);
     }
-    if (spend(outlinedArea(path.boundingRect()) + edges))
+    if (spend(outlinedArea(path.boundingRect()) + edges + fillWork(parts)))
         m_painter.drawPath(path);
 }
 

@@ -27,8 +27,10 @@ class QPainter;
 // diagonal wide, and drawing stops once the records have covered 10000 times the target's
 // area (a drawing of ordinary layers covers a few times its area). An outline counts its
 // bounds grown by the pen width, and every edge of a polygon or line counts on its own, so
-// a wide pen over many edges in a tiny area is paid for. The painter must stay valid while
-// the player is used.
+// a wide pen over many edges in a tiny area is paid for. Filled polygons also count the
+// rasteriser's work, which grows with the square of the edges crossing each row. A record
+// that would overspend is not drawn, nor anything after it. The painter must stay valid
+// while the player is used.
 class WmfPlayer {
 public:
     WmfPlayer(QPainter& painter, const QRectF& window, const QSizeF& viewport, quint16 objectCount);
@@ -59,6 +61,8 @@ private:
     // The same for bounds drawn around with the current pen.
     double outlinedArea(const QRectF& logicalBounds) const;
     double edgesArea(const QPolygonF& points, bool closed) const;
+    // The rasteriser's work filling the polygons with the current brush, in budget pixels.
+    double fillWork(const QList<QPolygonF>& polygons) const;
     // Counts a drawing record's device area against the budget; false once spent.
     bool spend(double area);
     void addObject(Object object);

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <numbers>
 
 #include "WmfPlayer.h"
 
@@ -121,5 +123,57 @@ TEST(WmfPlayerTest, wide_pens_draw_as_wide_as_they_are)
     EXPECT_EQ(thick.pixelColor(60, 38), QColor(Qt::white));
     EXPECT_EQ(thick.pixelColor(60, 52), QColor(Qt::white));
 }
+
+struct FillCase {
+    const char* name;
+    int count;
+    std::function<QPoint(int)> point;
+    bool drawn;
+};
+
+std::ostream& operator<<(std::ostream& os, const FillCase& c)
+{
+    return os << c.name;
+}
+
+class WmfPlayerFillTest : public ::testing::TestWithParam<FillCase> {};
+
+// Filling a polygon takes time that grows with the square of the edges crossing each row: a
+// zigzag of 8000 points from top to bottom takes half a minute to fill, so it must not be
+// drawn, while ordinary many-pointed shapes across the whole target still are.
+TEST_P(WmfPlayerFillTest, fills_a_polygon_only_when_it_fits_the_budget)
+{
+    const FillCase& c = GetParam();
+    const QSize target(1200, 900);
+    QImage image(target, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    WmfPlayer player(painter, QRectF(QPointF(), target), QSizeF(target), 1);
+    player.play({WmfFunction::CreatePenIndirect, words({5, 0, 0, 0, 0})}); // no pen
+    player.play({WmfFunction::SelectObject, words({0})});
+    player.play({WmfFunction::Polygon, words({c.count}) + points(c.count, c.point)});
+
+    EXPECT_EQ(player.recordsDrawn(), c.drawn ? 1 : 0);
+}
+
+QPoint zigzag(int i, int count)
+{
+    return QPoint(i * 1200 / count, i % 2 * 900);
+}
+
+QPoint star(int i, int count)
+{
+    const double angle = 2 * std::numbers::pi * i / count;
+    const double radius = i % 2 ? 440 : 150;
+    return QPoint(int(600 + radius * std::cos(angle)), int(450 + radius * std::sin(angle)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Polygons, WmfPlayerFillTest,
+    ::testing::Values(FillCase{"zigzag_8000", 8000, [](int i) { return zigzag(i, 8000); }, false},
+                      FillCase{"zigzag_200", 200, [](int i) { return zigzag(i, 200); }, true},
+                      FillCase{"star_100", 100, [](int i) { return star(i, 100); }, true}),
+    [](const ::testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
 
 } // namespace
