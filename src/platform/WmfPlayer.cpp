@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "Dib.h"
@@ -18,6 +19,11 @@ constexpr double kAreaBudget = 10000; // times the target's area
 // 80 ns and painting a pixel about 0.1 ns, so this spends the budget in a few seconds.
 constexpr double kCellCost = 250;
 constexpr std::size_t kMaxObjects = 0xFFFF;
+// Outlines of more points than this, with a pen wider than kThinPen device pixels, are
+// stroked in pieces of kPiecePoints points.
+constexpr qsizetype kMostPointsInOneStroke = 64;
+constexpr qsizetype kPiecePoints = 32;
+constexpr double kThinPen = 1.5;
 
 constexpr quint32 kSrcCopy = 0x00CC0020;
 constexpr quint32 kPatCopy = 0x00F00021;
@@ -420,10 +426,16 @@ void WmfPlayer::drawPolygon(const WmfRecord& record, bool closed)
     const QPolygonF points = pointsAt(record, 1, count);
     if (!spend(outlinedArea(points.boundingRect()) + edgesArea(points, closed) + (closed ? fillWork({points}) : 0)))
         return;
+    if (!strokesInPieces(points.size())) {
+        if (closed)
+            m_painter.drawPolygon(points, m_state.fillRule);
+        else
+            m_painter.drawPolyline(points);
+        return;
+    }
     if (closed)
-        m_painter.drawPolygon(points, m_state.fillRule);
-    else
-        m_painter.drawPolyline(points);
+        fillOnly([&] { m_painter.drawPolygon(points, m_state.fillRule); });
+    strokeInPieces(points, closed);
 }
 
 void WmfPlayer::drawPolyPolygon(const WmfRecord& record)
@@ -450,8 +462,93 @@ void WmfPlayer::drawPolyPolygon(const WmfRecord& record)
         edges += edgesArea(parts.back(), true);
         word += 2 * qsizetype(count);
     }
-    if (spend(outlinedArea(path.boundingRect()) + edges + fillWork(parts)))
+    if (!spend(outlinedArea(path.boundingRect()) + edges + fillWork(parts)))
+        return;
+    if (!strokesInPieces(total)) {
         m_painter.drawPath(path);
+        return;
+    }
+    fillOnly([&] { m_painter.drawPath(path); });
+    for (const QPolygonF& part : parts)
+        strokeInPieces(part, true);
+}
+
+// A wide pen strokes a line as one outline around all of it, and filling that outline takes
+// time growing with the square of its edges crossing each row: a zigzag of 8000 points across
+// the target with a pen three pixels wide takes over a minute. Stroked in short pieces, the
+// time only grows with the number of points.
+bool WmfPlayer::strokesInPieces(qsizetype points) const
+{
+    const QPen& pen = m_painter.pen();
+    if (points <= kMostPointsInOneStroke || pen.style() == Qt::NoPen)
+        return false;
+    const QTransform& transform = m_painter.transform();
+    return pen.widthF() * std::max(std::abs(transform.m11()), std::abs(transform.m22())) > kThinPen;
+}
+
+void WmfPlayer::fillOnly(const std::function<void()>& draw)
+{
+    m_painter.save();
+    m_painter.setPen(Qt::NoPen);
+    draw();
+    m_painter.restore();
+}
+
+// Neighbouring pieces share a segment, so every join is drawn whole by one of them and the
+// shared segment hides the flat ends between them; a closed outline runs on over its first
+// segment to draw the join at its first point. The line's own caps go on its two ends, and
+// dashes carry on from one piece to the next.
+void WmfPlayer::strokeInPieces(QPolygonF points, bool closed)
+{
+    if (closed && points.size() > 1)
+        points << points[0] << points[1];
+    const QPen pen = m_painter.pen();
+    const bool solid = pen.style() == Qt::SolidLine;
+    QPen piecePen = pen;
+    if (solid)
+        piecePen.setCapStyle(Qt::FlatCap);
+    m_painter.save();
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype end = std::min(start + kPiecePoints, points.size());
+        m_painter.setPen(piecePen);
+        m_painter.drawPolyline(points.constData() + start, int(end - start));
+        if (end == points.size())
+            break;
+        const qsizetype next = end - 2;
+        for (qsizetype i = start; i < next; ++i)
+            piecePen.setDashOffset(piecePen.dashOffset() + QLineF(points[i], points[i + 1]).length() / pen.widthF());
+        start = next;
+    }
+    if (!closed && solid && pen.capStyle() != Qt::FlatCap) {
+        const auto differs = [](const QPointF& end) { return [end](const QPointF& p) { return p != end; }; };
+        const auto first = std::find_if(points.cbegin(), points.cend(), differs(points.front()));
+        const auto last = std::find_if(points.crbegin(), points.crend(), differs(points.back()));
+        drawCap(pen, points.front(), first == points.cend() ? points.front() : *first);
+        drawCap(pen, points.back(), last == points.crend() ? points.back() : *last);
+    }
+    m_painter.restore();
+}
+
+// The cap `pen` puts on the end `end` of a line whose next point along is `along`.
+void WmfPlayer::drawCap(const QPen& pen, const QPointF& end, const QPointF& along)
+{
+    const double radius = pen.widthF() / 2;
+    if (pen.capStyle() == Qt::RoundCap) {
+        m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(pen.brush());
+        m_painter.drawEllipse(end, radius, radius);
+        return;
+    }
+    if (along == end)
+        return; // a line of one point has no direction to put a square cap on
+    QLineF outwards(end, along);
+    outwards.setAngle(outwards.angle() + 180);
+    outwards.setLength(radius);
+    QPen flat = pen;
+    flat.setCapStyle(Qt::FlatCap);
+    m_painter.setPen(flat);
+    m_painter.drawLine(outwards);
 }
 
 void WmfPlayer::clipRectangle(const WmfRecord& record, bool exclude)

@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include <functional>
 #include <set>
 #include <variant>
 #include <vector>
@@ -28,7 +29,8 @@ class QPainter;
 // area (a drawing of ordinary layers covers a few times its area). An outline counts its
 // bounds grown by the pen width, and every edge of a polygon or line counts on its own, so
 // a wide pen over many edges in a tiny area is paid for. Filled polygons also count the
-// rasteriser's work, which grows with the square of the edges crossing each row. A record
+// rasteriser's work, which grows with the square of the edges crossing each row; for the
+// same reason long outlines with wide pens are stroked in short pieces. A record
 // that would overspend is not drawn, nor anything after it. The painter must stay valid
 // while the player is used.
 class WmfPlayer {
@@ -77,6 +79,11 @@ private:
     void drawArc(const WmfRecord& record);
     void drawPolygon(const WmfRecord& record, bool closed);
     void drawPolyPolygon(const WmfRecord& record);
+    // Whether an outline of `points` points with the current pen is stroked in pieces.
+    bool strokesInPieces(qsizetype points) const;
+    void fillOnly(const std::function<void()>& draw); // draws with no pen
+    void strokeInPieces(QPolygonF points, bool closed);
+    void drawCap(const QPen& pen, const QPointF& end, const QPointF& along);
     void clipRectangle(const WmfRecord& record, bool exclude);
     void patternFill(const WmfRecord& record);
     void drawBitmap(const WmfRecord& record);

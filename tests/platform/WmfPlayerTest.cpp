@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <vector>
 
 #include "WmfPlayer.h"
 
@@ -124,6 +125,22 @@ TEST(WmfPlayerTest, wide_pens_draw_as_wide_as_they_are)
     EXPECT_EQ(thick.pixelColor(60, 52), QColor(Qt::white));
 }
 
+// Plays `record` with a black pen of the given style and width selected, onto a white
+// `image` of 1200 x 900 pixels showing as many logical units; returns the records drawn.
+int playOnLargeTarget(QImage& image, int penStyle, int penWidth, const WmfRecord& record)
+{
+    const QSize target(1200, 900);
+    image = QImage(target, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    WmfPlayer player(painter, QRectF(QPointF(), target), QSizeF(target), 1);
+    player.play({WmfFunction::CreatePenIndirect, words({penStyle, penWidth, penWidth, 0, 0})});
+    player.play({WmfFunction::SelectObject, words({0})});
+    player.play(record);
+    return player.recordsDrawn();
+}
+
 struct FillCase {
     const char* name;
     int count;
@@ -144,17 +161,11 @@ class WmfPlayerFillTest : public ::testing::TestWithParam<FillCase> {};
 TEST_P(WmfPlayerFillTest, fills_a_polygon_only_when_it_fits_the_budget)
 {
     const FillCase& c = GetParam();
-    const QSize target(1200, 900);
-    QImage image(target, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    WmfPlayer player(painter, QRectF(QPointF(), target), QSizeF(target), 1);
-    player.play({WmfFunction::CreatePenIndirect, words({5, 0, 0, 0, 0})}); // no pen
-    player.play({WmfFunction::SelectObject, words({0})});
-    player.play({WmfFunction::Polygon, words({c.count}) + points(c.count, c.point)});
+    QImage image;
+    const int drawn = playOnLargeTarget(image, 5, 0, // no pen
+                                        {WmfFunction::Polygon, words({c.count}) + points(c.count, c.point)});
 
-    EXPECT_EQ(player.recordsDrawn(), c.drawn ? 1 : 0);
+    EXPECT_EQ(drawn, c.drawn ? 1 : 0);
 }
 
 QPoint zigzag(int i, int count)
@@ -175,5 +186,84 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"zigzag_200", 200, [](int i) { return zigzag(i, 200); }, true},
                       FillCase{"star_100", 100, [](int i) { return star(i, 100); }, true}),
     [](const ::testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
+
+struct OutlineCase {
+    const char* name;
+    int penStyle;
+    int penWidth;
+    quint16 function;
+    QByteArray params;
+    std::vector<QPoint> black;
+    std::vector<QPoint> white;
+};
+
+std::ostream& operator<<(std::ostream& os, const OutlineCase& c)
+{
+    return os << c.name;
+}
+
+class WmfPlayerOutlineTest : public ::testing::TestWithParam<OutlineCase> {};
+
+// Long outlines with wide pens are stroked piece by piece, which must look like one stroke:
+// covered along the whole line, across the seams between pieces and at both ends with the
+// pen's caps, and nowhere else. The zigzag of 8000 points took over a minute as one stroke.
+TEST_P(WmfPlayerOutlineTest, strokes_long_outlines_whole)
+{
+    const OutlineCase& c = GetParam();
+    QImage image;
+
+    EXPECT_EQ(playOnLargeTarget(image, c.penStyle, c.penWidth, {c.function, c.params}), 1);
+    for (const QPoint& point : c.black)
+        EXPECT_EQ(image.pixelColor(point), QColor(Qt::black)) << point.x() << ", " << point.y();
+    for (const QPoint& point : c.white)
+        EXPECT_EQ(image.pixelColor(point), QColor(Qt::white)) << point.x() << ", " << point.y();
+}
+
+// From (100, 100) to (1100, 800 or 100), an eighth of a pixel further right at each point.
+QPoint denseZigzag(int i)
+{
+    return QPoint(100 + i / 8, i % 2 ? 800 : 100);
+}
+
+// Three periods of a wave swinging 300 pixels about y = 450, from x = 100 to 1100: at its top
+// (y = 150) at x = 433, at its bottom (y = 750) at x = 600.
+QPoint sine(int i)
+{
+    return QPoint(100 + i / 2, int(std::lround(450 - 300 * std::cos(2 * std::numbers::pi * 3 * i / 2000))));
+}
+
+const int kSquareCap = 0x0100;
+const int kFlatCapMitred = 0x0200 | 0x2000;
+
+INSTANTIATE_TEST_SUITE_P(
+    Outlines, WmfPlayerOutlineTest,
+    ::testing::Values(
+        OutlineCase{"zigzag_8000_polyline", 0, 3, WmfFunction::Polyline, words({8000}) + points(8000, denseZigzag),
+                    {{100, 450}, {101, 101}, {300, 120}, {600, 450}, {900, 780}, {1099, 450}},
+                    {{50, 450}, {600, 50}, {600, 850}, {1150, 450}}},
+        OutlineCase{"sine_2000_wide_pen", 0, 30, WmfFunction::Polyline, words({2000}) + points(2000, sine),
+                    {{433, 140}, {433, 160}, {600, 740}, {600, 760}},
+                    {{433, 120}, {433, 180}, {600, 720}, {600, 780}}},
+        // Seams after every 30 points (x = 440, 680, 920) and square caps ten pixels long.
+        OutlineCase{"straight_square_caps", kSquareCap, 20, WmfFunction::Polyline,
+                    words({100}) + points(100, [](int i) { return QPoint(200 + 8 * i, 450); }),
+                    {{192, 450}, {440, 441}, {440, 459}, {680, 441}, {920, 459}, {1000, 450}},
+                    {{185, 450}, {1008, 450}, {440, 465}, {680, 435}}},
+        OutlineCase{"straight_flat_caps", kFlatCapMitred, 20, WmfFunction::Polyline,
+                    words({100}) + points(100, [](int i) { return QPoint(200 + 8 * i, 450); }),
+                    {{201, 450}, {440, 441}, {680, 459}, {991, 450}},
+                    {{196, 450}, {996, 450}}},
+        // A square of 200 points on each side, its pen 20 pixels wide: the mitred corners are
+        // filled out, also at the first point where the outline closes.
+        OutlineCase{"square_polygon", kFlatCapMitred, 20, WmfFunction::Polygon,
+                    words({800}) + points(800, [](int i) {
+                        const int side = i / 200, step = i % 200 * 3;
+                        const QPoint corners[] = {{300, 150}, {900, 150}, {900, 750}, {300, 750}};
+                        const QPoint directions[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+                        return corners[side] + directions[side] * step;
+                    }),
+                    {{292, 142}, {908, 142}, {908, 758}, {292, 758}, {600, 141}, {900, 450}},
+                    {{288, 138}, {912, 762}, {600, 162}, {600, 600}}}),
+    [](const ::testing::TestParamInfo<OutlineCase>& info) { return std::string(info.param.name); });
 
 } // namespace
