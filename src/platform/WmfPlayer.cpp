@@ -24,6 +24,12 @@ constexpr std::size_t kMaxObjects = 0xFFFF;
 constexpr qsizetype kMostPointsInOneStroke = 64;
 constexpr qsizetype kPiecePoints = 32;
 constexpr double kThinPen = 1.5;
+// Budget pixels a wide pen costs per device row an edge crosses and pixel of pen width, up to
+// kWidestCharged pixels: measured, a zigzag of 8000 points 700 rows high with a 3 px pen
+// takes 0.7 to 2 s in pieces, 45 to 130 ns per row and pixel, so this spends the budget in
+// a few seconds.
+constexpr double kStrokeRowCost = 300;
+constexpr double kWidestCharged = 4;
 
 constexpr quint32 kSrcCopy = 0x00CC0020;
 constexpr quint32 kPatCopy = 0x00F00021;
@@ -307,6 +313,24 @@ double WmfPlayer::fillWork(const QList<QPolygonF>& polygons) const
     return kCellCost * sum * std::max(1.0, perRow);
 }
 
+// A wide pen's outline is filled like a polygon, even when stroked in pieces, so each edge
+// costs about the device rows it crosses, times the pen's width; thin pens are drawn by a
+// faster way.
+double WmfPlayer::strokeWork(const QPolygonF& points, bool closed) const
+{
+    const double width = devicePenWidth();
+    if (m_painter.pen().style() == Qt::NoPen || width <= kThinPen || points.size() < 2)
+        return 0;
+    const QTransform& transform = m_painter.transform();
+    double rows = 0;
+    const qsizetype edges = closed ? points.size() : points.size() - 1;
+    for (qsizetype i = 0; i < edges; ++i) {
+        const QRectF device = transform.mapRect(QRectF(points[i], points[(i + 1) % points.size()]).normalized());
+        rows += spanWithin(device.top(), device.bottom(), m_viewport.height()) + 1;
+    }
+    return kStrokeRowCost * rows * std::min(width, kWidestCharged);
+}
+
 bool WmfPlayer::spend(double area)
 {
     m_areaLeft -= area;
@@ -424,7 +448,8 @@ void WmfPlayer::drawPolygon(const WmfRecord& record, bool closed)
     if (count == 0 || !record.has(1 + 2 * qsizetype(count)))
         return;
     const QPolygonF points = pointsAt(record, 1, count);
-    if (!spend(outlinedArea(points.boundingRect()) + edgesArea(points, closed) + (closed ? fillWork({points}) : 0)))
+    if (!spend(outlinedArea(points.boundingRect()) + edgesArea(points, closed) + strokeWork(points, closed)
+               + (closed ? fillWork({points}) : 0)))
         return;
     if (!strokesInPieces(points.size())) {
         if (closed)
@@ -459,7 +484,7 @@ void WmfPlayer::drawPolyPolygon(const WmfRecord& record)
         parts.append(pointsAt(record, word, count));
         path.addPolygon(parts.back());
         path.closeSubpath();
-        edges += edgesArea(parts.back(), true);
+        edges += edgesArea(parts.back(), true) + strokeWork(parts.back(), true);
         word += 2 * qsizetype(count);
     }
     if (!spend(outlinedArea(path.boundingRect()) + edges + fillWork(parts)))
@@ -482,8 +507,13 @@ bool WmfPlayer::strokesInPieces(qsizetype points) const
     const QPen& pen = m_painter.pen();
     if (points <= kMostPointsInOneStroke || pen.style() == Qt::NoPen)
         return false;
+    return devicePenWidth() > kThinPen;
+}
+
+double WmfPlayer::devicePenWidth() const
+{
     const QTransform& transform = m_painter.transform();
-    return pen.widthF() * std::max(std::abs(transform.m11()), std::abs(transform.m22())) > kThinPen;
+    return m_painter.pen().widthF() * std::max(std::abs(transform.m11()), std::abs(transform.m22()));
 }
 
 void WmfPlayer::fillOnly(const std::function<void()>& draw)

@@ -30,9 +30,9 @@ class QPainter;
 // bounds grown by the pen width, and every edge of a polygon or line counts on its own, so
 // a wide pen over many edges in a tiny area is paid for. Filled polygons also count the
 // rasteriser's work, which grows with the square of the edges crossing each row; for the
-// same reason long outlines with wide pens are stroked in short pieces. A record
-// that would overspend is not drawn, nor anything after it. The painter must stay valid
-// while the player is used.
+// same reason long outlines with wide pens are stroked in short pieces, and wide pens pay
+// for the rows their edges cross. A record that would overspend is not drawn, nor anything
+// after it. The painter must stay valid while the player is used.
 class WmfPlayer {
 public:
     WmfPlayer(QPainter& painter, const QRectF& window, const QSizeF& viewport, quint16 objectCount);
@@ -65,6 +65,8 @@ private:
     double edgesArea(const QPolygonF& points, bool closed) const;
     // The rasteriser's work filling the polygons with the current brush, in budget pixels.
     double fillWork(const QList<QPolygonF>& polygons) const;
+    // The work stroking the polygon with the current pen, in budget pixels.
+    double strokeWork(const QPolygonF& points, bool closed) const;
     // Counts a drawing record's device area against the budget; false once spent.
     bool spend(double area);
     void addObject(Object object);
@@ -81,6 +83,7 @@ private:
     void drawPolyPolygon(const WmfRecord& record);
     // Whether an outline of `points` points with the current pen is stroked in pieces.
     bool strokesInPieces(qsizetype points) const;
+    double devicePenWidth() const;
     void fillOnly(const std::function<void()>& draw); // draws with no pen
     void strokeInPieces(QPolygonF points, bool closed);
     void drawCap(const QPen& pen, const QPointF& end, const QPointF& along);

@@ -63,6 +63,7 @@ struct HostileCase {
     QByteArray params;
     int played;
     int mostDrawn;
+    int penWidth = 30000;
 };
 
 std::ostream& operator<<(std::ostream& os, const HostileCase& c)
@@ -74,12 +75,13 @@ class WmfPlayerBudgetTest : public ::testing::TestWithParam<HostileCase> {};
 
 // Each record covers a pixel or less, but its pen 3000 pixels wide (drawn 300 wide) makes it
 // cost as much as painting the whole target once per edge. The budget of 10000 times the
-// target's area must count that, or a file of such records takes minutes.
+// target's area must count that, or a file of such records takes minutes. A pen a few pixels
+// wide over many edges crossing the target costs far more than the area it covers.
 TEST_P(WmfPlayerBudgetTest, counts_pen_width_and_edges_against_the_budget)
 {
     const HostileCase& c = GetParam();
     int drawn = 0;
-    drawWithPen(30000, [&](WmfPlayer& player) {
+    drawWithPen(c.penWidth, [&](WmfPlayer& player) {
         for (int i = 0; i < c.played; ++i)
             player.play({c.function, c.params});
         drawn = player.recordsDrawn();
@@ -100,7 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Single outlines covering the target once each.
         HostileCase{"line", WmfFunction::LineTo, words({105, 105}), 10500, 10000},
         HostileCase{"ellipse", WmfFunction::Ellipse, words({105, 105, 100, 100}), 10500, 10000},
-        HostileCase{"arc", WmfFunction::Arc, words({100, 105, 105, 100, 105, 105, 100, 100}), 10500, 10000}),
+        HostileCase{"arc", WmfFunction::Arc, words({100, 105, 105, 100, 105, 105, 100, 100}), 10500, 10000},
+        // A pen three pixels wide over 999 edges from top to bottom: stroking one takes as long
+        // as painting the target thousands of times, though its edges cover it only 70 times.
+        HostileCase{"wide_pen_zigzag", WmfFunction::Polyline,
+                    words({1000}) + points(1000, [](int i) { return QPoint(100 + i, i % 2 * 900); }), 200, 1, 30}),
     [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 
 // Narrowing very wide pens must not change the picture: a short line in one corner with a
