@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include "CheckBox.h"
 #include "Form2.h"
@@ -18,6 +17,7 @@
 #include "PagePreview.h"
 #include "PictureBox.h"
 #include "PrintFormat.h"
+#include "SmallWindow.h"
 
 namespace {
 
@@ -51,10 +51,8 @@ Form1::Form1(Services services, QWidget* parent)
     m_settingsPath = m_services.programFolder;
     connectHandlers();
 
-    const QSize designPixels = TwipsRect{0, 0, kDesignWidth, kFirstStartHeight}.toPixels().size();
-    setFixedSize(designPixels);
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - QPoint(designPixels.width() / 2, designPixels.height() / 2));
+    setFixedSize(TwipsRect{0, 0, kDesignWidth, kFirstStartHeight}.toPixels().size());
+    SmallWindow::centreOnScreen(*this);
     Form_Resize();
 }
 

@@ -128,7 +128,7 @@ private:
     void applySettings(const SettingsReadResult& settings);
     void writeSettings();
     void removeSlotPictures(int k);
-    void dropPicturesOfLastSlot();
+    void takeIntoCurrentSlot(const QString& source, const Picture& picture);
     void takeOverAndTurn(const Picture& picture);
     bool askYesNo(const QString& title, const QString& text);
 

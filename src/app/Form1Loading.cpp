@@ -56,13 +56,17 @@ void Form1::Command2_Click()
     dialog.cmdÖffnen_Click();
 }
 
-void Form1::dropPicturesOfLastSlot()
+void Form1::takeIntoCurrentSlot(const QString& source, const Picture& picture)
 {
     const int k = aktuellesbild;
+    currentSlot().source = source;
     if (ImageList1.count() == k) {
         ImageList1.remove(k);
         ImageList2.remove(k);
     }
+    takeOverAndTurn(picture);
+    SyncCurrentSlot();
+    LayoutDataPanel();
 }
 
 void Form1::datei_öffnen()
@@ -75,11 +79,7 @@ void Form1::datei_öffnen()
                      QStringLiteral("Soll das aktuelle Bild wirklich verworfen und durch ein anderes Bild ersetzt "
                                     "werden?")))
         return;
-    currentSlot().source = name;
-    dropPicturesOfLastSlot();
-    takeOverAndTurn(m_form6->picEndbild);
-    SyncCurrentSlot();
-    LayoutDataPanel();
+    takeIntoCurrentSlot(name, m_form6->picEndbild);
 }
 
 void Form1::Einfügen()
@@ -90,11 +90,7 @@ void Form1::Einfügen()
         form2().show();
         return;
     }
-    dropPicturesOfLastSlot();
-    currentSlot().source = Form6::kClipboardMarker;
-    takeOverAndTurn(form6().picEndbild);
-    SyncCurrentSlot();
-    LayoutDataPanel();
+    takeIntoCurrentSlot(Form6::kClipboardMarker, form6().picEndbild);
     // A pasted picture always starts unturned; the check box's handler only redraws.
     m_slotLoading = kSlotLoading;
     m_controls.Check3->setValue(0);

@@ -3,11 +3,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QWindow>
 
 #include <cmath>
@@ -22,6 +20,7 @@
 #include "PictureFile.h"
 #include "PicturePreparation.h"
 #include "SelectionPath.h"
+#include "SmallWindow.h"
 #include "TwipsRect.h"
 
 namespace {
@@ -307,9 +306,7 @@ void Form6::showEvent(QShowEvent* event)
     if (m_owner && windowHandle() && m_owner->window()->windowHandle())
         windowHandle()->setTransientParent(m_owner->window()->windowHandle());
     if (!m_placed) {
-        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        if (screen)
-            move(screen->availableGeometry().center() - rect().center());
+        SmallWindow::centreOnScreen(*this);
         m_placed = true;
     }
     QDialog::showEvent(event);

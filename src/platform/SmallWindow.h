@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QWidget>
 
-// Helpers shared by the small fixed-size windows around the main window.
+// Placing the program's fixed-size windows.
 namespace SmallWindow {
 
 // Puts the window in the middle of the screen it is on (or the primary screen).
