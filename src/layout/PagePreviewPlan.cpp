@@ -1,16 +1,5 @@
 #include "PagePreviewPlan.h"
 
-#include <cmath>
-
-namespace {
-
-QSizeF wholeHimetric(const QSizeF& size)
-{
-    return {std::round(size.width()), std::round(size.height())};
-}
-
-} // namespace
-
 std::array<std::optional<FrameDrawing>, 4> planPagePreview(const Arrangement& arrangement,
                                                           const std::array<SlotDrawingInput, 4>& inputs)
 {

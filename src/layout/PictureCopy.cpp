@@ -1,5 +1,7 @@
 #include "PictureCopy.h"
 
+#include <cmath>
+
 #include "FitPictureToBox.h"
 
 PictureCopy chooseCopy(DrawingGroup group, int rotate)
@@ -7,6 +9,11 @@ PictureCopy chooseCopy(DrawingGroup group, int rotate)
     const bool upright = group == DrawingGroup::Upright;
     const bool turned = rotate == 1 ? !upright : upright;
     return turned ? PictureCopy::Turned : PictureCopy::Loaded;
+}
+
+QSizeF wholeHimetric(const QSizeF& himetric)
+{
+    return {std::round(himetric.width()), std::round(himetric.height())};
 }
 
 std::optional<QRectF> previewPictureRect(int keepAspect, const QSizeF& copyHimetric, const QSizeF& frameTwips)

@@ -17,6 +17,9 @@ enum class PictureCopy {
 
 PictureCopy chooseCopy(DrawingGroup group, int rotate);
 
+// A copy's size as the page preview and printing compare it: whole himetric units.
+QSizeF wholeHimetric(const QSizeF& himetric);
+
 // Where the page preview draws a copy of iw × ih himetric into a frame of fw × fh twips, in
 // twips relative to the frame: fitted and centred for keepAspect 1, the whole frame for
 // keepAspect 0, nothing for any other value (a greyed check box).
