@@ -12,13 +12,6 @@ namespace {
 
 const QString kRoot = QStringLiteral("/");
 
-bool holds(const QString& root, const QString& path)
-{
-    if (root == kRoot)
-        return path.startsWith(kRoot);
-    return path == root || path.startsWith(root + QLatin1Char('/'));
-}
-
 QString caption(const QString& root)
 {
     const QStorageInfo volume(root);
@@ -99,15 +92,9 @@ QString DriveList::drive() const
 
 void DriveList::setDrive(const QString& path)
 {
-    const QString clean = QDir::cleanPath(path);
-    int best = -1;
-    qsizetype bestLength = -1;
-    for (int i = 0; i < count(); ++i) {
-        const QString root = itemData(i).toString();
-        if (holds(root, clean) && root.size() > bestLength) {
-            best = i;
-            bestLength = root.size();
-        }
-    }
-    setCurrentIndex(std::max(best, 0));
+    QStringList roots;
+    for (int i = 0; i < count(); ++i)
+        roots.append(itemData(i).toString());
+    // The first drive is "/", which holds whatever no other drive holds.
+    setCurrentIndex(std::max(int(roots.indexOf(volumeHolding(roots, QDir::cleanPath(path)))), 0));
 }

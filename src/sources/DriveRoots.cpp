@@ -20,18 +20,17 @@ bool isMediaMount(const QString& root)
     return false;
 }
 
-// The mount point with the longest path that holds `folder`.
-QString volumeHolding(const QStringList& roots, const QString& folder)
+} // namespace
+
+QString volumeHolding(const QStringList& roots, const QString& path)
 {
     QString best;
     for (const QString& root : roots) {
-        if ((root == kRoot || isAtOrBelow(folder, root)) && root.size() > best.size())
+        if ((root == kRoot || isAtOrBelow(path, root)) && root.size() > best.size())
             best = root;
     }
     return best;
 }
-
-} // namespace
 
 QStringList driveRoots(const QStringList& mountPoints, const QString& homeFolder)
 {

@@ -8,3 +8,7 @@
 // The system's own mounts (/boot/efi, /run, /run/user/…, /proc, /sys, /dev, snap packages …)
 // are left out. Kept in the order given, each once, cleaned of a trailing "/".
 QStringList driveRoots(const QStringList& mountPoints, const QString& homeFolder);
+
+// The mount point of `roots` with the longest path that holds `path`; "/" holds every path.
+// Empty when `roots` has none that holds it.
+QString volumeHolding(const QStringList& roots, const QString& path);

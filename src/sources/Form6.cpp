@@ -19,7 +19,7 @@
 #include "MainWindowLink.h"
 #include "PictureFile.h"
 #include "PicturePreparation.h"
-#include "SelectionPath.h"
+#include "PathInFolder.h"
 #include "SmallWindow.h"
 #include "TwipsRect.h"
 
@@ -104,7 +104,7 @@ void Form6::connectControls()
 
 QString Form6::selectedPath() const
 {
-    return selectionPath(m_file1->path(), m_file1->fileName());
+    return pathInFolder(m_file1->path(), m_file1->fileName());
 }
 
 void Form6::startAt(const QString& folder)

@@ -5,7 +5,7 @@
 #include <QtEndian>
 
 #include "MetafileFixture.h"
-#include "SamplePictures.h"
+#include "TestPictures.h"
 
 namespace {
 
@@ -79,18 +79,18 @@ QStringList writeBadPictureCorpus(const QString& directory)
     writeWmf(drawing, scratch.filePath("base.wmf"));
     writeEmf(drawing, scratch.filePath("base.emf"));
 
-    const QImage sample = SamplePictures::quadrants(QSize(64, 48));
+    const QImage sample = TestPictures::quadrants(QSize(64, 48));
     struct Base {
         const char* extension;
         QByteArray bytes;
         qsizetype keepForGarbage; // leading bytes kept so the kind is still recognised
     };
     const Base bases[] = {
-        {"bmp", SamplePictures::encode(sample, "bmp"), 2},
-        {"gif", SamplePictures::encode(sample, "gif"), 6},
-        {"jpg", SamplePictures::encode(sample, "jpeg"), 4},
-        {"wmf", SamplePictures::readBytes(scratch.filePath("base.wmf")), 4},
-        {"emf", SamplePictures::readBytes(scratch.filePath("base.emf")), 88},
+        {"bmp", TestPictures::encode(sample, "bmp"), 2},
+        {"gif", TestPictures::encode(sample, "gif"), 6},
+        {"jpg", TestPictures::encode(sample, "jpeg"), 4},
+        {"wmf", TestPictures::readBytes(scratch.filePath("base.wmf")), 4},
+        {"emf", TestPictures::readBytes(scratch.filePath("base.emf")), 88},
     };
 
     QList<std::pair<QString, QByteArray>> files;
@@ -103,18 +103,18 @@ QStringList writeBadPictureCorpus(const QString& directory)
         files.append({"garbage." + extension, base.bytes.left(base.keepForGarbage) + noise(2000, seed++)});
     }
     // Cut inside the compressed data, after complete headers: decoders show a grey rest.
-    QImage speckled = SamplePictures::quadrants(QSize(256, 192));
+    QImage speckled = TestPictures::quadrants(QSize(256, 192));
     const QByteArray speckles = noise(speckled.width() * speckled.height(), 99);
     for (int y = 0; y < speckled.height(); ++y) {
         for (int x = 0; x < speckled.width(); ++x)
             speckled.setPixel(x, y, speckled.pixel(x, y) ^ uchar(speckles[y * speckled.width() + x]));
     }
-    const QByteArray photo = SamplePictures::encode(speckled, "jpeg");
+    const QByteArray photo = TestPictures::encode(speckled, "jpeg");
     files.append({"cut-in-scan.jpg", photo.left(photo.size() * 3 / 4)});
     files.append({"bomb.bmp", bmpBomb()});
     files.append({"bomb.gif", gifBomb()});
     files.append({"bomb.jpg", jpegBomb(bases[2].bytes)});
-    files.append({"png-named.jpg", SamplePictures::encode(sample, "png")});
+    files.append({"png-named.jpg", TestPictures::encode(sample, "png")});
     files.append({"text.gif", QByteArray("Dies ist kein Bild.\n")});
 
     const QByteArray& wmf = bases[3].bytes;
@@ -141,7 +141,7 @@ QStringList writeBadPictureCorpus(const QString& directory)
     QStringList names;
     const QDir target(directory);
     for (const auto& [name, bytes] : files) {
-        if (SamplePictures::writeBytes(target.filePath(name), bytes))
+        if (TestPictures::writeBytes(target.filePath(name), bytes))
             names.append(name);
     }
     return names;

@@ -3,16 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include "Clipboard.h"
+#include "SystemClipboard.h"
 #include "QtPrinting.h"
-#include "SamplePictures.h"
+#include "TestPictures.h"
 
 namespace {
 
 TEST(ClipboardTest, put_picture_comes_back_until_cleared)
 {
-    Clipboard clipboard;
-    const Picture picture = Picture::fromImage(SamplePictures::quadrants(QSize(20, 10)));
+    SystemClipboard clipboard;
+    const Picture picture = Picture::fromImage(TestPictures::quadrants(QSize(20, 10)));
 
     clipboard.put(picture);
     ASSERT_TRUE(clipboard.hasPicture());
@@ -27,7 +27,7 @@ TEST(ClipboardTest, put_picture_comes_back_until_cleared)
 
 TEST(ClipboardTest, text_is_no_picture)
 {
-    Clipboard clipboard;
+    SystemClipboard clipboard;
     QGuiApplication::clipboard()->setText(QStringLiteral("Aus der Zwischenablage kopiert"));
 
     EXPECT_FALSE(clipboard.hasPicture());
@@ -36,7 +36,7 @@ TEST(ClipboardTest, text_is_no_picture)
 
 TEST(ClipboardTest, transparent_parts_come_out_white)
 {
-    Clipboard clipboard;
+    SystemClipboard clipboard;
     QImage image(4, 4, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QGuiApplication::clipboard()->setImage(image);
@@ -45,7 +45,7 @@ TEST(ClipboardTest, transparent_parts_come_out_white)
 
     ASSERT_FALSE(picture.isEmpty());
     EXPECT_FALSE(picture.image.hasAlphaChannel());
-    EXPECT_TRUE(SamplePictures::colourNear(picture.image.pixelColor(1, 1), Qt::white, 0));
+    EXPECT_TRUE(TestPictures::colourNear(picture.image.pixelColor(1, 1), Qt::white, 0));
 }
 
 } // namespace

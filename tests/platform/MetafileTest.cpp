@@ -8,9 +8,9 @@
 #include "MetafileFixture.h"
 #include "PictureFile.h"
 #include "QtPrinting.h"
-#include "SamplePictures.h"
+#include "TestPictures.h"
 
-using SamplePictures::colourNear;
+using TestPictures::colourNear;
 
 namespace {
 
@@ -146,14 +146,14 @@ TEST(MetafileTest, survives_randomly_damaged_files)
     int loaded = 0;
     int refused = 0;
     for (const char* name : {"base.wmf", "base.emf"}) {
-        const QByteArray original = SamplePictures::readBytes(dir.filePath(name));
+        const QByteArray original = TestPictures::readBytes(dir.filePath(name));
         for (int round = 0; round < 300; ++round) {
             QByteArray damaged = original;
             const int changes = 1 + int(random() % 6);
             for (int i = 0; i < changes; ++i)
                 damaged[qsizetype(random() % damaged.size())] = char(random() % 4 == 0 ? 0xFF : random());
             const QString path = dir.filePath(QStringLiteral("damaged-%1").arg(name));
-            ASSERT_TRUE(SamplePictures::writeBytes(path, damaged));
+            ASSERT_TRUE(TestPictures::writeBytes(path, damaged));
 
             const PictureLoadResult result = loadPicture(path, [](QSize natural) {
                 return natural.boundedTo(QSize(400, 400));

@@ -10,9 +10,9 @@
 
 #include "PictureFile.h"
 #include "QtPrinting.h"
-#include "SamplePictures.h"
+#include "TestPictures.h"
 
-using namespace SamplePictures;
+using namespace TestPictures;
 
 namespace {
 

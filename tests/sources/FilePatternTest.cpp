@@ -3,7 +3,7 @@
 #include "FilePattern.h"
 #include "Form6.h"
 #include "QtPrinting.h"
-#include "SelectionPath.h"
+#include "PathInFolder.h"
 
 namespace {
 
@@ -40,10 +40,10 @@ TEST(FilePatternTest, skips_empty_parts_and_blanks_around_them)
 
 TEST(SelectionPathTest, adds_a_slash_only_where_the_folder_has_none)
 {
-    EXPECT_EQ(selectionPath(QStringLiteral("/"), QStringLiteral("bild.jpg")), QStringLiteral("/bild.jpg"));
-    EXPECT_EQ(selectionPath(QStringLiteral("/home/anna/Bilder"), QStringLiteral("bild.jpg")),
+    EXPECT_EQ(pathInFolder(QStringLiteral("/"), QStringLiteral("bild.jpg")), QStringLiteral("/bild.jpg"));
+    EXPECT_EQ(pathInFolder(QStringLiteral("/home/anna/Bilder"), QStringLiteral("bild.jpg")),
               QStringLiteral("/home/anna/Bilder/bild.jpg"));
-    EXPECT_EQ(selectionPath(QStringLiteral("/home/anna/Bilder"), QString()), QStringLiteral("/home/anna/Bilder/"));
+    EXPECT_EQ(pathInFolder(QStringLiteral("/home/anna/Bilder"), QString()), QStringLiteral("/home/anna/Bilder/"));
 }
 
 } // namespace

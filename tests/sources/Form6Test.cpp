@@ -16,7 +16,7 @@
 
 #include <memory>
 
-#include "Clipboard.h"
+#include "FakeClipboard.h"
 #include "DirectoryList.h"
 #include "DriveList.h"
 #include "FakeDialogs.h"
@@ -100,7 +100,7 @@ protected:
     QTemporaryDir m_dir;
     FakeMainWindowLink link;
     FakeDialogs dialogs;
-    Clipboard clipboard;
+    FakeClipboard clipboard;
     std::unique_ptr<Form6> form;
 };
 
@@ -412,7 +412,7 @@ TEST_F(Form6Test, pasting_prepares_the_clipboard_picture_and_calls_einfuegen_uns
 
 TEST_F(Form6Test, pasting_without_a_picture_brings_up_the_dialog_with_the_error)
 {
-    QGuiApplication::clipboard()->setText(QStringLiteral("Kein Bild"));
+    clipboard.clear(); // text only: no picture
     form->setEnabled(true);
     form->dateiname = Form6::kClipboardMarker;
 
@@ -434,7 +434,7 @@ TEST_F(Form6Test, a_click_on_the_chosen_file_after_a_failed_paste_opens_that_fil
     click(QStringLiteral("scan.BMP"));
     form->cmdÖffnen()->click();
     ASSERT_EQ(link.dateinameSeen, path("scan.BMP"));
-    QGuiApplication::clipboard()->setText(QStringLiteral("Kein Bild"));
+    clipboard.clear(); // text only: no picture
     form->setEnabled(true);
     link.setMainWindowEnabled(false);
     form->dateiname = Form6::kClipboardMarker;

@@ -9,6 +9,7 @@
 
 #include "BitmapCompleteness.h"
 #include "EmfFile.h"
+#include "GermanQuotes.h"
 #include "OpaqueImage.h"
 #include "PictureKind.h"
 #include "Units.h"
@@ -27,7 +28,7 @@ constexpr int kWholeDecodeForReductionMegabytes = 1024;
 
 QString named(const QString& path)
 {
-    return QStringLiteral("„%1“").arg(QFileInfo(path).fileName());
+    return inGermanQuotes(QFileInfo(path).fileName());
 }
 
 PictureLoadResult failure(QString message)

@@ -4,7 +4,8 @@
 #include <QProcess>
 
 #include "Dialogs.h"
-#include "ProgramFile.h"
+#include "GermanQuotes.h"
+#include "PathInFolder.h"
 
 HelpLauncher::HelpLauncher(QString programFolder, Dialogs& dialogs, Starter starter)
     : m_programFolder(std::move(programFolder))
@@ -15,7 +16,7 @@ HelpLauncher::HelpLauncher(QString programFolder, Dialogs& dialogs, Starter star
 
 QString HelpLauncher::helpFilePath(const QString& programFolder)
 {
-    return programFilePath(programFolder, kHelpFileName);
+    return pathInFolder(programFolder, kHelpFileName);
 }
 
 void HelpLauncher::openHelp()
@@ -23,10 +24,10 @@ void HelpLauncher::openHelp()
     const QString path = helpFilePath(m_programFolder);
     QString failure;
     if (!QFileInfo(path).isFile())
-        failure = QStringLiteral("Die Hilfedatei „%1“ wurde nicht gefunden.").arg(path);
+        failure = QStringLiteral("Die Hilfedatei %1 wurde nicht gefunden.").arg(inGermanQuotes(path));
     else if (!m_starter(kViewer, {path}))
-        failure = QStringLiteral("Die Hilfe kann nicht angezeigt werden: Das Programm „%1“ ließ sich nicht starten.")
-                      .arg(kViewer);
+        failure = QStringLiteral("Die Hilfe kann nicht angezeigt werden: Das Programm %1 ließ sich nicht starten.")
+                      .arg(inGermanQuotes(kViewer));
     if (!failure.isEmpty())
         m_dialogs.message(Dialogs::Icon::Error, QStringLiteral("Fehler"), failure, Dialogs::Buttons::Ok);
 }

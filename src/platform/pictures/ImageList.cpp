@@ -22,3 +22,10 @@ Picture ImageList::item(int index) const
         return Picture::empty();
     return m_items.at(index - 1);
 }
+
+const Picture* ImageList::at(int index) const
+{
+    if (index < 1 || index > count())
+        return nullptr;
+    return &m_items.at(index - 1);
+}

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "GermanQuotes.h"
 #include "Picture.h"
 #include "Units.h"
 
@@ -41,11 +42,6 @@ QColor colourFromValue(int colour)
 bool printsToFile(const QPrinter& printer)
 {
     return printer.outputFormat() == QPrinter::PdfFormat;
-}
-
-QString quoted(const QString& name)
-{
-    return QStringLiteral("„%1“").arg(name);
 }
 
 // Where the printable area starts, in twips from the sheet's corner: the printer's own
@@ -148,9 +144,9 @@ bool QtPrinterSurface::endDocument(QString* error)
             ok = false;
             m_error = printsToFile(m_printer)
                 ? QStringLiteral("Die Datei %1 konnte nicht vollständig geschrieben werden.")
-                      .arg(quoted(m_printer.outputFileName()))
+                      .arg(inGermanQuotes(m_printer.outputFileName()))
                 : QStringLiteral("Der Drucker %1 hat den Druckauftrag nicht angenommen.")
-                      .arg(quoted(m_printer.printerName()));
+                      .arg(inGermanQuotes(m_printer.printerName()));
         }
     }
     if (!ok && error)
@@ -175,9 +171,9 @@ bool QtPrinterSurface::ensureJob()
         if (!m_painter.begin(&m_printer))
             m_error = printsToFile(m_printer)
                 ? QStringLiteral("Der Druck konnte nicht gestartet werden: Die Datei %1 lässt sich nicht schreiben.")
-                      .arg(quoted(m_printer.outputFileName()))
+                      .arg(inGermanQuotes(m_printer.outputFileName()))
                 : QStringLiteral("Der Druck konnte nicht gestartet werden: Der Drucker %1 ist nicht bereit.")
-                      .arg(quoted(m_printer.printerName()));
+                      .arg(inGermanQuotes(m_printer.printerName()));
     }
     if (!m_error.isEmpty()) {
         m_state = JobState::Failed;
@@ -203,9 +199,9 @@ QString QtPrinterSurface::startFailure() const
         return {};
     switch (queueState(target)) {
     case QueueState::Missing:
-        return prefix + QStringLiteral("Der Drucker %1 ist nicht verfügbar.").arg(quoted(target));
+        return prefix + QStringLiteral("Der Drucker %1 ist nicht verfügbar.").arg(inGermanQuotes(target));
     case QueueState::Rejecting:
-        return prefix + QStringLiteral("Der Drucker %1 nimmt zurzeit keine Druckaufträge an.").arg(quoted(target));
+        return prefix + QStringLiteral("Der Drucker %1 nimmt zurzeit keine Druckaufträge an.").arg(inGermanQuotes(target));
     case QueueState::Accepting:
         break;
     }

@@ -1,4 +1,4 @@
-#include "Clipboard.h"
+#include "SystemClipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -6,24 +6,24 @@
 
 #include "OpaqueImage.h"
 
-bool Clipboard::hasPicture() const
+bool SystemClipboard::hasPicture() const
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     return data && data->hasImage();
 }
 
-Picture Clipboard::picture() const
+Picture SystemClipboard::picture() const
 {
     const QImage image = QGuiApplication::clipboard()->image();
     return image.isNull() ? Picture::empty() : Picture::fromImage(opaqueOnWhite(image));
 }
 
-void Clipboard::clear()
+void SystemClipboard::clear()
 {
     QGuiApplication::clipboard()->clear();
 }
 
-void Clipboard::put(const Picture& picture)
+void SystemClipboard::put(const Picture& picture)
 {
     if (picture.isEmpty())
         clear();

@@ -16,6 +16,8 @@ public:
     // Removes item `index` (1 … count()); the items after it move down by one.
     bool remove(int index);
     Picture item(int index) const;
+    // Item `index` in place, or nullptr outside the list.
+    const Picture* at(int index) const;
     void clear() { m_items.clear(); }
 
 private:

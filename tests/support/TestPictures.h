@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 // Test pictures made by the tests themselves: four coloured quadrants, so a turned, mirrored
-// or shifted picture is told apart from a right one.
-namespace SamplePictures {
+// or shifted picture is told apart from a right one; noise, where every pixel counts; halves.
+namespace TestPictures {
 
 inline const QColor kTopLeft(220, 30, 40);
 inline const QColor kTopRight(20, 160, 60);
@@ -18,6 +18,16 @@ inline const QColor kBottomLeft(30, 60, 200);
 inline const QColor kBottomRight(240, 200, 20);
 
 QImage quadrants(QSize size);
+
+// Every pixel a different-looking colour (seeded, so a run repeats), opaque RGB32.
+QImage noise(QSize size, quint32 seed = 1);
+
+// A picture whose left half is red and right half blue: a turned or squeezed copy shows it.
+QImage halves(QSize size);
+
+// A 24-bit uncompressed BMP with the 124-byte version-5 information header and the pixel data
+// at offset 138, rows bottom-up and padded to four bytes, its header filled as a scanner fills it.
+QByteArray versionFiveBmp(const QImage& image);
 
 // Writes `image` in `format` ("bmp", "gif", "jpeg", "png"): GIF by a small writer of our own,
 // the others through QImageWriter. False on failure.
@@ -40,4 +50,4 @@ struct QuadrantColours {
 };
 QuadrantColours sampleQuadrants(const QImage& image);
 
-} // namespace SamplePictures
+} // namespace TestPictures
