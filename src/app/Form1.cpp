@@ -211,7 +211,7 @@ void Form1::FitPagePreview()
 void Form1::Timer1_Timer()
 {
     m_timer1.stop();
-    DrawCurrentPreview();
+    showCurrentPicture();
     Command3_Click();
 }
 
@@ -227,18 +227,14 @@ Form2& Form1::form2()
 Form4& Form1::form4()
 {
     if (!m_form4)
-        m_form4 = std::make_unique<Form4>([this] { return Status; });
+        m_form4 = std::make_unique<Form4>(*this);
     return *m_form4;
 }
 
 Form5& Form1::form5()
 {
     if (!m_form5) {
-        m_form5 = std::make_unique<Form5>([this] {
-            setEnabled(true);
-            show();
-            activateWindow();
-        });
+        m_form5 = std::make_unique<Form5>(*this);
     }
     return *m_form5;
 }

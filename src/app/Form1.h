@@ -8,12 +8,10 @@
 #include <memory>
 
 #include "Arrangement.h"
-#include "Clipboard.h"
 #include "Form1Controls.h"
-#include "ImageList.h"
-#include "ImageSlot.h"
 #include "MainWindowLayout.h"
 #include "MainWindowLink.h"
+#include "SlotTable.h"
 
 class Clipboard;
 class Dialogs;
@@ -23,34 +21,43 @@ class Form5;
 class Form6;
 class HelpLauncher;
 class PagePreview;
+class PrinterSurface;
 class QPrinter;
 struct SettingsReadResult;
 
 // The main window: the frame "Bilddaten" with the controls of the current picture slot and
-// the frame "Vorschau" with the page preview. It owns the four slots, their pictures and
-// everything that belongs to them; the other windows reach it through its public members.
+// the frame "Vorschau" with the page preview. It owns the slot table and shows it; the other
+// windows reach the table through its public members `slots`, `ImageList1` and `ImageList2`.
 class Form1 : public QMainWindow, public MainWindowLink {
 public:
     // What the window works with; all of it outlives the window.
     struct Services {
-        QString programFolder;       // the settings and help files live here
-        Dialogs& dialogs;            // message boxes, the printer set-up
-        QPrinter* printer = nullptr; // the program's one printer; none in some tests
+        QString programFolder;          // the settings and help files live here
+        Dialogs& dialogs;               // message boxes, the printer set-up
+        PrinterSurface& printerSurface; // what the print jobs draw on
+        Clipboard& clipboard;           // pictures pasted into a slot
+        QString startFolder;            // the folder the open dialog shows first
+        QPrinter* printer = nullptr;    // the program's one printer, for its set-up; none in some tests
     };
 
     explicit Form1(Services services, QWidget* parent = nullptr);
     ~Form1() override;
 
-    static constexpr int kSlotCount = 4;
-    static constexpr std::uint8_t kSlotLoading = 255;
+    static constexpr int kSlotCount = SlotTable::kSlotCount;
 
     // State the other windows read and write.
     int aktuellesbild = 1;
-    int fehler = 0;
-    int Status = 0;
-    std::array<ImageSlot, kSlotCount + 1> slots{}; // 1 … 4; element 0 stays empty
-    ImageList ImageList1; // item k: slot k's picture as loaded
-    ImageList ImageList2; // item k: the same picture turned by 90° counter-clockwise
+    int fehler = 0; // a MessageCode
+    int Status = 0; // a ProgressTitle
+
+private:
+    SlotTable m_slotTable; // declared before the names below, which refer into it
+
+public:
+    SlotTable::Records& slots = m_slotTable.records(); // 1 … 4; element 0 stays empty
+    ImageList& ImageList1 = m_slotTable.loadedPictures(); // item k: slot k's picture as loaded
+    ImageList& ImageList2 = m_slotTable.turnedPictures(); // item k: the same picture turned by 90°
+    const SlotTable& slotTable() const { return m_slotTable; }
 
     const Form1Controls& controls() const { return m_controls; }
     PagePreview& Picture1() const { return *m_picture1; }
@@ -117,7 +124,6 @@ protected:
 private:
     ImageSlot& currentSlot() { return slots[std::size_t(aktuellesbild)]; }
     int chosenOption() const;
-    std::array<SlotInput, kSlotCount> slotInputs() const;
     void connectHandlers();
     void moveToSlot(int slot);
     void fillControlsFromSlot(ImageSlot slot);
@@ -127,9 +133,9 @@ private:
     void readOrCreateSettings();
     void applySettings(const SettingsReadResult& settings);
     void writeSettings();
-    void removeSlotPictures(int k);
     void takeIntoCurrentSlot(const QString& source, const Picture& picture);
-    void takeOverAndTurn(const Picture& picture);
+    Picture turnWithProgress(const Picture& picture);
+    void showCurrentPicture();
     bool askYesNo(const QString& title, const QString& text);
 
     Services m_services;
@@ -140,7 +146,6 @@ private:
     std::unique_ptr<Form4> m_form4;
     std::unique_ptr<Form5> m_form5;
     std::unique_ptr<Form6> m_form6;
-    Clipboard m_clipboard;
     std::unique_ptr<HelpLauncher> m_help;
 
     MainWindowLayout::Frames m_frames;
@@ -149,6 +154,6 @@ private:
 
     bool m_firstActivation = true;
     QString m_settingsPath;
-    std::uint8_t m_slotLoading = 0;
+    bool m_slotLoading = false; // the controls are being filled from a slot
     int m_arrangementCount = 0;
 };

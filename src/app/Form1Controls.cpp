@@ -15,14 +15,17 @@
 #include "CheckBox.h"
 #include "OptionButton.h"
 #include "PictureButton.h"
+#include "MainWindowLayout.h"
 #include "PrintFormat.h"
 #include "TwipsRect.h"
 
 namespace {
 
+const MainWindowLayout::DataPanel kDesign = MainWindowLayout::DataPanel::design();
+
 enum class Kind { Frame, Label, TextBox, PictureButton, Button, CheckBox, Option, Container, PictureBox };
 
-struct ControlSpec {
+struct ControlRow {
     const char* name;
     Kind kind;
     const char* parent; // nullptr: the window's client area
@@ -33,30 +36,31 @@ struct ControlSpec {
 };
 
 // Design places in twips; the layout arithmetic moves most of them when the window is sized.
+// The data panel's controls take theirs from the layout's own design table.
 // The check boxes reach nearly to the right edge of their frame, where a dialog font on
 // Linux needs a little more room than the original design gave them.
-const ControlSpec kControls[] = {
+const ControlRow kControls[] = {
     {"Frame2", Kind::Frame, nullptr, "Bilddaten", nullptr, {120, 0, 4455, 7095}},
-    {"Label1", Kind::Label, "Frame2", "Bild Nr.", nullptr, {120, 240, 4215, 375}},
-    {"Text1", Kind::TextBox, "Frame2", "", nullptr, {120, 600, 4215, 285}},
-    {"Command1", Kind::PictureButton, "Frame2", "Öffnen", "Datei von Datenträger öffnen", {120, 960, 975, 855},
+    {"Label1", Kind::Label, "Frame2", "Bild Nr.", nullptr, kDesign.label1},
+    {"Text1", Kind::TextBox, "Frame2", "", nullptr, kDesign.text1},
+    {"Command1", Kind::PictureButton, "Frame2", "Öffnen", "Datei von Datenträger öffnen", kDesign.command1,
      QStyle::SP_DialogOpenButton},
     {"Command2", Kind::PictureButton, "Frame2", "Einfügen", "Bild von Zwischenablage einfügen",
-     {1200, 960, 975, 855}, QStyle::SP_FileDialogContentsView},
+     kDesign.command2, QStyle::SP_FileDialogContentsView},
     {"Command9", Kind::PictureButton, "Frame2", "Bild einlesen", "Bild von einer externen TWAIN-Quelle einfügen",
-     {2280, 960, 975, 855}, QStyle::SP_DriveCDIcon},
+     kDesign.command9, QStyle::SP_DriveCDIcon},
     {"Command4", Kind::PictureButton, "Frame2", "Bilddaten verwerfen", "Aktuelles Bild verwerfen",
-     {3360, 960, 975, 855}, QStyle::SP_TrashIcon},
-    {"Frame3", Kind::Frame, "Frame2", "Funktionen (für aktuelles Bild)", nullptr, {120, 1920, 2415, 1455}},
+     kDesign.command4, QStyle::SP_TrashIcon},
+    {"Frame3", Kind::Frame, "Frame2", "Funktionen (für aktuelles Bild)", nullptr, kDesign.frame3},
     {"Check1", Kind::CheckBox, "Frame3", "Seitenverhältnis beibehalten", "Bild nicht verzerrt darstellen",
      {75, 240, 2310, 375}},
     {"Check2", Kind::CheckBox, "Frame3", "Schneidmarken drucken",
      "Schneidmarken drucken, wenn das Bild weiße Ränder hat", {75, 600, 2310, 375}},
     {"Check3", Kind::CheckBox, "Frame3", "Bild um 90° drehen", "Bildausrichtung um 90° verändern",
      {75, 960, 2310, 375}},
-    {"Picture9", Kind::Container, "Frame2", nullptr, nullptr, {2640, 2040, 1695, 1335}},
-    {"Picture2", Kind::PictureBox, "Picture9", nullptr, nullptr, {0, 0, 1695, 975}},
-    {"Frame4", Kind::Frame, "Frame2", "Bildformat", nullptr, {120, 3480, 4215, 1935}},
+    {"Picture9", Kind::Container, "Frame2", nullptr, nullptr, kDesign.picture9},
+    {"Picture2", Kind::PictureBox, "Picture9", nullptr, nullptr, kDesign.picture2},
+    {"Frame4", Kind::Frame, "Frame2", "Bildformat", nullptr, kDesign.frame4},
     {"Option1", Kind::Option, "Frame4", "9cm x 9cm", nullptr, {120, 240, 2175, 255}},
     {"Option2", Kind::Option, "Frame4", "9cm x 11cm", nullptr, {120, 480, 2175, 255}},
     {"Option3", Kind::Option, "Frame4", "9cm x 13cm", nullptr, {120, 720, 2175, 255}},
@@ -68,20 +72,20 @@ const ControlSpec kControls[] = {
     {"Option9", Kind::Option, "Frame4", "7cm x 10cm", nullptr, {2520, 720, 1215, 255}},
     {"Command3", Kind::Button, "Frame4", "Command3", nullptr, {2520, 1200, 1575, 615}},
     {"Command5", Kind::PictureButton, "Frame2", "Zurück zu Bild Nr.", "Zum vorherigen Bild gehen",
-     {120, 5520, 1695, 855}, QStyle::SP_ArrowLeft},
+     kDesign.command5, QStyle::SP_ArrowLeft},
     {"Command6", Kind::PictureButton, "Frame2", "Vor zu Bild Nr.", "Zum nächsten Bild springen",
-     {2640, 5520, 1695, 855}, QStyle::SP_ArrowRight},
-    {"Command7", Kind::PictureButton, "Frame2", "Drucker Einrichten", nullptr, {120, 6480, 2055, 495},
+     kDesign.command6, QStyle::SP_ArrowRight},
+    {"Command7", Kind::PictureButton, "Frame2", "Drucker Einrichten", nullptr, kDesign.command7,
      QStyle::SP_FileDialogDetailedView},
-    {"Command8", Kind::Button, "Frame2", "Druck starten", nullptr, {2280, 6480, 2055, 495}},
+    {"Command8", Kind::Button, "Frame2", "Druck starten", nullptr, kDesign.command8},
     {"Frame1", Kind::Frame, nullptr, "Vorschau", nullptr, {4680, 0, 2295, 7095}},
 };
 
-QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
+QWidget* makeControl(const ControlRow& row, QWidget* parent)
 {
-    const QString caption = QString::fromUtf8(spec.caption ? spec.caption : "");
+    const QString caption = QString::fromUtf8(row.caption ? row.caption : "");
     QWidget* widget = nullptr;
-    switch (spec.kind) {
+    switch (row.kind) {
     case Kind::Frame:
         widget = new QGroupBox(caption, parent);
         break;
@@ -103,7 +107,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
     case Kind::PictureButton: {
         auto* button = new PictureButton(parent);
         button->setText(caption);
-        button->setIcon(parent->style()->standardIcon(spec.icon));
+        button->setIcon(parent->style()->standardIcon(row.icon));
         widget = button;
         break;
     }
@@ -131,10 +135,10 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
         widget = new PictureBox(parent);
         break;
     }
-    widget->setObjectName(QString::fromUtf8(spec.name));
-    if (spec.toolTip)
-        widget->setToolTip(QString::fromUtf8(spec.toolTip));
-    widget->setGeometry(spec.place.toPixels());
+    widget->setObjectName(QString::fromUtf8(row.name));
+    if (row.toolTip)
+        widget->setToolTip(QString::fromUtf8(row.toolTip));
+    widget->setGeometry(row.place.toPixels());
     return widget;
 }
 
@@ -144,7 +148,7 @@ T* child(QWidget& root, const char* name)
     return root.findChild<T*>(QString::fromUtf8(name));
 }
 
-struct MenuItemSpec {
+struct MenuItemRow {
     const char* menu;
     const char* name;
     const char* caption;
@@ -155,9 +159,9 @@ struct MenuItemSpec {
 
 Form1Controls Form1Controls::create(QMainWindow& window, QWidget& central)
 {
-    for (const ControlSpec& spec : kControls) {
-        QWidget* parent = spec.parent ? child<QWidget>(central, spec.parent) : &central;
-        makeControl(spec, parent);
+    for (const ControlRow& row : kControls) {
+        QWidget* parent = row.parent ? child<QWidget>(central, row.parent) : &central;
+        makeControl(row, parent);
     }
 
     Form1Controls c;
@@ -187,7 +191,7 @@ Form1Controls Form1Controls::create(QMainWindow& window, QWidget& central)
     c.Command5->setEnabled(false);
     c.Command6->setEnabled(false);
 
-    const MenuItemSpec menuItems[] = {
+    const MenuItemRow menuItems[] = {
         {"Datei", "öffnen", "Öffnen...", QKeySequence(Qt::CTRL | Qt::Key_O)},
         {"Datei", "speichern_unter", "Speichern unter...", QKeySequence(Qt::CTRL | Qt::Key_S)},
         {"Datei", "Einfügen_zwischenablage", "Einfügen aus Zwischenablage", QKeySequence(Qt::CTRL | Qt::Key_V)},
@@ -202,7 +206,7 @@ Form1Controls Form1Controls::create(QMainWindow& window, QWidget& central)
     for (const auto& [menuName, menuCaption] : menus) {
         QMenu* menu = window.menuBar()->addMenu(QString::fromUtf8(menuCaption));
         menu->setObjectName(QString::fromUtf8(menuName));
-        for (const MenuItemSpec& item : menuItems) {
+        for (const MenuItemRow& item : menuItems) {
             if (qstrcmp(item.menu, menuName) != 0)
                 continue;
             QAction* action = menu->addAction(QString::fromUtf8(item.caption));

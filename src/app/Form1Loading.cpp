@@ -1,22 +1,24 @@
 #include "Form1.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 
 #include "CheckBox.h"
+#include "Clipboard.h"
 #include "Form2.h"
 #include "Form4.h"
 #include "Form6.h"
 #include "PictureBox.h"
 #include "PictureTurn.h"
 #include "ProgressText.h"
+#include "WindowCodes.h"
 
 Form6& Form1::form6()
 {
     if (!m_form6)
-        m_form6 = std::make_unique<Form6>(*this, m_services.dialogs, m_clipboard, QDir::currentPath(), this);
+        m_form6 = std::make_unique<Form6>(*this, m_services.dialogs, m_services.clipboard, m_services.startFolder, this);
     return *m_form6;
 }
 
@@ -42,7 +44,7 @@ void Form1::Command1_Click()
 
 void Form1::Command2_Click()
 {
-    if (!m_clipboard.hasPicture())
+    if (!m_services.clipboard.hasPicture())
         return;
     if (currentSlot().isFilled()
         && !askYesNo(QStringLiteral("Bild entfernen"),
@@ -58,13 +60,8 @@ void Form1::Command2_Click()
 
 void Form1::takeIntoCurrentSlot(const QString& source, const Picture& picture)
 {
-    const int k = aktuellesbild;
-    currentSlot().source = source;
-    if (ImageList1.count() == k) {
-        ImageList1.remove(k);
-        ImageList2.remove(k);
-    }
-    takeOverAndTurn(picture);
+    const Picture turned = turnWithProgress(picture);
+    m_slotTable.takePicture(aktuellesbild, source, picture, turned);
     SyncCurrentSlot();
     LayoutDataPanel();
 }
@@ -84,33 +81,28 @@ void Form1::datei_öffnen()
 
 void Form1::Einfügen()
 {
-    if (!m_clipboard.hasPicture()) {
+    if (!m_services.clipboard.hasPicture()) {
         setEnabled(false);
-        fehler = 2;
+        fehler = MessageCode::NoClipboardPicture;
         form2().show();
         return;
     }
     takeIntoCurrentSlot(Form6::kClipboardMarker, form6().picEndbild);
     // A pasted picture always starts unturned; the check box's handler only redraws.
-    m_slotLoading = kSlotLoading;
-    m_controls.Check3->setValue(0);
-    m_slotLoading = 0;
+    {
+        const QScopedValueRollback loading(m_slotLoading, true);
+        m_controls.Check3->setValue(0);
+    }
     Form_Activate();
 }
 
-void Form1::takeOverAndTurn(const Picture& picture)
+Picture Form1::turnWithProgress(const Picture& picture)
 {
-    const int k = aktuellesbild;
     setEnabled(false);
     // The page is arranged once the picture is in both lists, not halfway through the turn.
     m_timer1.stop();
-    if (ImageList2.count() >= k) {
-        ImageList1.remove(k);
-        ImageList2.remove(k);
-    }
-    ImageList1.add(k, picture);
 
-    Status = 2;
+    Status = ProgressTitle::LoadingPicture;
     Form4& progress = form4();
     QProgressBar& bar = *progress.ProgressBar1();
     bar.setMaximum(picture.image.height() + 1);
@@ -124,9 +116,9 @@ void Form1::takeOverAndTurn(const Picture& picture)
         QCoreApplication::processEvents();
     });
     m_controls.Picture2->fillBox(Qt::white);
-    ImageList2.add(k, Picture{turned, picture.himetric.transposed()});
 
     progress.hide();
     setEnabled(true);
     activateWindow();
+    return Picture{turned, picture.himetric.transposed()};
 }

@@ -19,16 +19,6 @@ QSizeF twipsSize(const TwipsRect& rect)
 
 } // namespace
 
-std::array<SlotInput, Form1::kSlotCount> Form1::slotInputs() const
-{
-    std::array<SlotInput, kSlotCount> inputs;
-    for (int k = 1; k <= kSlotCount; ++k) {
-        const ImageSlot& slot = slots[std::size_t(k)];
-        inputs[std::size_t(k - 1)] = {slot.isFilled(), slot.chosenFormat()};
-    }
-    return inputs;
-}
-
 void Form1::Command3_Click()
 {
     ArrangePage();
@@ -38,11 +28,9 @@ void Form1::ArrangePage()
 {
     ++m_arrangementCount;
     setCursor(Qt::WaitCursor);
-    m_arrangement = arrangePage(slotInputs());
+    m_arrangement = arrangePage(m_slotTable.arrangementInputs());
     m_picture1->applyArrangement(m_arrangement);
-    for (int k = 1; k <= kSlotCount; ++k)
-        if (m_arrangement.slot(k).outcome == SlotOutcome::Dropped)
-            slots[std::size_t(k)].source.clear();
+    m_slotTable.dropFromPage(m_arrangement);
     DrawPagePreview();
 }
 
@@ -84,11 +72,6 @@ void Form1::DrawCurrentPreview()
     const int k = aktuellesbild;
     if (!currentSlot().isFilled()) {
         box.fillBox(kLightGrey);
-        // The pictures of a slot that has just become empty go, so the lists stay in step.
-        if (ImageList1.count() >= k)
-            ImageList1.remove(k);
-        if (ImageList2.count() >= k)
-            ImageList2.remove(k);
         return;
     }
     const Picture picture = m_controls.Check3->value() == 1 ? ImageList2.item(k) : ImageList1.item(k);
@@ -108,18 +91,17 @@ void Form1::DrawCurrentPreview()
     }
 }
 
-// ---- Discarding ----------------------------------------------------------------------
-
-void Form1::removeSlotPictures(int k)
+void Form1::showCurrentPicture()
 {
-    ImageList1.remove(k);
-    ImageList2.remove(k);
+    // A slot that has just become empty gives up its pictures, so the lists stay in step.
+    m_slotTable.releasePicturesOfEmptySlot(aktuellesbild);
+    DrawCurrentPreview();
 }
 
+// ---- Discarding ----------------------------------------------------------------------
 
 void Form1::Command4_Click()
 {
-    const int k = aktuellesbild;
     if (currentSlot().isFilled()
         && !askYesNo(QStringLiteral("Bild entfernen"),
                      QStringLiteral("Hinweis: Falls das Bild auf eine Datei verweist, so wird diese nicht "
@@ -127,24 +109,9 @@ void Form1::Command4_Click()
         return;
 
     setCursor(Qt::WaitCursor);
-    if (k == kSlotCount) {
-        slots[std::size_t(k)].source.clear();
-        if (ImageList1.count() == kSlotCount)
-            removeSlotPictures(kSlotCount);
-    } else {
-        // The later pictures move up one place; in the lists that is dropping item k once.
-        // Without a later picture the lists stay; DrawCurrentPreview drops item k below.
-        int last = k;
-        if (k < kSlotCount && slots[std::size_t(k + 1)].isFilled())
-            removeSlotPictures(k);
-        for (int j = k + 1; j <= kSlotCount && slots[std::size_t(j)].isFilled(); ++j) {
-            slots[std::size_t(j - 1)] = slots[std::size_t(j)];
-            last = j;
-        }
-        slots[std::size_t(last)] = ImageSlot{};
-    }
+    m_slotTable.discard(aktuellesbild);
     unsetCursor();
     ShowCurrentSlot();
     Command3_Click();
-    DrawCurrentPreview();
+    showCurrentPicture();
 }

@@ -7,12 +7,12 @@
 
 #include "CheckBox.h"
 #include "PrintFormat.h"
-#include "ProgramFile.h"
+#include "PathInFolder.h"
 #include "SettingsRecord.h"
 
 void Form1::readOrCreateSettings()
 {
-    m_settingsPath = programFilePath(m_settingsPath, QStringLiteral("Kaleoform V2.1.ini"));
+    m_settingsPath = pathInFolder(m_settingsPath, QStringLiteral("Kaleoform V2.1.ini"));
     QFile file(m_settingsPath);
     if (file.exists()) {
         if (file.open(QIODevice::ReadOnly))

@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -8,6 +9,7 @@
 #include "Form2.h"
 #include "FormatRules.h"
 #include "PrintFormat.h"
+#include "WindowCodes.h"
 
 int Form1::chosenOption() const
 {
@@ -66,7 +68,7 @@ void Form1::ApplyFormatRules()
 
 void Form1::refuseSlot()
 {
-    fehler = 1;
+    fehler = MessageCode::PageFull;
     setEnabled(false);
     form2().show();
     form2().raise();
@@ -94,11 +96,12 @@ void Form1::ShowCurrentSlot()
 void Form1::moveToSlot(int slot)
 {
     aktuellesbild = slot;
-    m_slotLoading = kSlotLoading;
-    fillControlsFromSlot(currentSlot());
-    m_slotLoading = 0;
+    {
+        const QScopedValueRollback loading(m_slotLoading, true);
+        fillControlsFromSlot(currentSlot());
+    }
     SyncCurrentSlot();
-    DrawCurrentPreview();
+    showCurrentPicture();
 }
 
 void Form1::Command5_Click()
@@ -116,7 +119,7 @@ void Form1::Option_Click(int number)
     for (int i = 0; i < PrintFormat::kCount; ++i)
         if (i + 1 != number)
             m_controls.options[std::size_t(i)]->setChecked(false);
-    if (m_slotLoading == 0) {
+    if (!m_slotLoading) {
         LayoutDataPanel();
         SyncCurrentSlot();
     }
@@ -124,11 +127,11 @@ void Form1::Option_Click(int number)
 
 void Form1::Check1_Click()
 {
-    if (m_slotLoading == 0) {
+    if (!m_slotLoading) {
         SyncCurrentSlot();
         Command3_Click();
     }
-    DrawCurrentPreview();
+    showCurrentPicture();
 }
 
 void Form1::Check3_Click()
@@ -138,7 +141,7 @@ void Form1::Check3_Click()
 
 void Form1::Check2_Click()
 {
-    if (m_slotLoading == 0)
+    if (!m_slotLoading)
         SyncCurrentSlot();
 }
 

@@ -9,6 +9,7 @@
 #include "Form1.h"
 #include "SmallWindow.h"
 #include "TwipsRect.h"
+#include "WindowCodes.h"
 
 Form2::Form2(Form1& mainWindow)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint)
@@ -60,10 +61,10 @@ void Form2::closeEvent(QCloseEvent* event)
 void Form2::Form_Activate()
 {
     switch (m_main.fehler) {
-    case 1:
+    case MessageCode::PageFull:
         m_text1->setPlainText(QStringLiteral("Der Platz der zu bedruckenden Seite reicht nicht mehr für ein weiteres Bild aus."));
         break;
-    case 2:
+    case MessageCode::NoClipboardPicture:
         m_text1->setPlainText(QStringLiteral("Es befindet sich kein Bild in der Zwischenablage."));
         break;
     default:
@@ -75,9 +76,9 @@ void Form2::Form_Activate()
 void Form2::Command1_Click()
 {
     hide();
-    if (m_main.fehler == 1)
+    if (m_main.fehler == MessageCode::PageFull)
         m_main.Command5_Click();
     m_main.setEnabled(true);
     m_main.activateWindow();
-    m_main.fehler = 0;
+    m_main.fehler = MessageCode::None;
 }

@@ -4,12 +4,14 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include "Form1.h"
 #include "SmallWindow.h"
 #include "TwipsRect.h"
+#include "WindowCodes.h"
 
-Form4::Form4(std::function<int()> status, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_status(std::move(status))
+Form4::Form4(Form1& mainWindow)
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_main(mainWindow)
     , m_label1(new QLabel(this))
     , m_lblProzent(new QLabel(this))
     , m_progressBar1(new QProgressBar(this))
@@ -47,11 +49,11 @@ Form4::Form4(std::function<int()> status, QWidget* parent)
 void Form4::Form_Activate()
 {
     m_progressBar1->setValue(0);
-    switch (m_status()) {
-    case 2:
+    switch (m_main.Status) {
+    case ProgressTitle::LoadingPicture:
         m_label1->setText(QStringLiteral("Bild wird geladen, bitte warten..."));
         break;
-    case 3:
+    case ProgressTitle::PassportPhotos:
         m_label1->setText(QStringLiteral("Passbiler werden generiert, bitte warten..."));
         break;
     default:

@@ -2,19 +2,17 @@
 
 #include <QWidget>
 
-#include <functional>
-
+class Form1;
 class QLabel;
 class QProgressBar;
 
 // The progress window "Fortschritt". Its callers drive it: they set ProgressBar1's maximum,
 // show the window, update ProgressBar1 and lblProzent while they work and hide it at the end.
 // Each time it is shown it resets the bar and picks its title line by the main window's
-// Status, which it reads through the function given at construction (so it never holds the
-// main window itself). The user cannot close it; only its callers hide it.
+// Status. The user cannot close it; only its callers hide it.
 class Form4 : public QWidget {
 public:
-    explicit Form4(std::function<int()> status, QWidget* parent = nullptr);
+    explicit Form4(Form1& mainWindow);
 
     QLabel* Label1() const { return m_label1; }
     QLabel* lblProzent() const { return m_lblProzent; }
@@ -28,7 +26,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    std::function<int()> m_status;
+    Form1& m_main;
     QLabel* m_label1;
     QLabel* m_lblProzent;
     QProgressBar* m_progressBar1;

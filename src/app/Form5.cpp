@@ -5,13 +5,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "Form1.h"
 #include "ProgramIcon.h"
 #include "SmallWindow.h"
 #include "TwipsRect.h"
 
-Form5::Form5(std::function<void()> afterOk, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_afterOk(std::move(afterOk))
+Form5::Form5(Form1& mainWindow)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_main(mainWindow)
     , m_text1(new QPlainTextEdit(this))
     , m_image1(new QLabel(this))
     , m_command1(new QPushButton(QStringLiteral("OK"), this))
@@ -41,8 +42,9 @@ Form5::Form5(std::function<void()> afterOk, QWidget* parent)
 void Form5::Command1_Click()
 {
     hide();
-    if (m_afterOk)
-        m_afterOk();
+    m_main.setEnabled(true);
+    m_main.show();
+    m_main.activateWindow();
 }
 
 QString Form5::notice()

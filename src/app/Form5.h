@@ -2,18 +2,17 @@
 
 #include <QWidget>
 
-#include <functional>
-
+class Form1;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
 // The about window "Über Kaleoform": the program's notice, its icon and "OK". The main window
-// disables itself before showing it; "OK" hides the window and then calls the function given
-// at construction, which enables and shows the main window again.
+// disables itself before showing it; "OK" hides the window and enables and shows the main
+// window again.
 class Form5 : public QWidget {
 public:
-    explicit Form5(std::function<void()> afterOk, QWidget* parent = nullptr);
+    explicit Form5(Form1& mainWindow);
 
     QPlainTextEdit* Text1() const { return m_text1; }
     QLabel* Image1() const { return m_image1; }
@@ -31,7 +30,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    std::function<void()> m_afterOk;
+    Form1& m_main;
     QPlainTextEdit* m_text1;
     QLabel* m_image1;
     QPushButton* m_command1;

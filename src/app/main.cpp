@@ -1,10 +1,13 @@
 #include <QApplication>
+#include <QDir>
 #include <QPrinter>
 
 #include "Form1.h"
 #include "GermanTranslations.h"
 #include "ProgramFont.h"
 #include "QtDialogs.h"
+#include "QtPrinterSurface.h"
+#include "SystemClipboard.h"
 
 int main(int argc, char** argv)
 {
@@ -16,8 +19,11 @@ int main(int argc, char** argv)
 
     // The one printer of the program: its set-up is kept from one print to the next.
     QPrinter printer(QPrinter::HighResolution);
+    QtPrinterSurface printerSurface(printer);
+    SystemClipboard clipboard;
     QtDialogs dialogs;
-    Form1 mainWindow({QCoreApplication::applicationDirPath(), dialogs, &printer});
+    Form1 mainWindow({QCoreApplication::applicationDirPath(), dialogs, printerSurface, clipboard, QDir::currentPath(),
+                      &printer});
     dialogs.setParentWidget(&mainWindow);
     mainWindow.show();
     return app.exec();

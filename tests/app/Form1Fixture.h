@@ -8,8 +8,10 @@
 
 #include <memory>
 
+#include "FakeClipboard.h"
 #include "FakeDialogs.h"
 #include "Form1.h"
+#include "RecordingPrinterSurface.h"
 
 // A main window in a temporary program folder, shown offscreen and activated once.
 class Form1Fixture : public ::testing::Test {
@@ -22,7 +24,8 @@ protected:
 
     void open()
     {
-        window = std::make_unique<Form1>(Form1::Services{m_folder.path(), dialogs, nullptr});
+        window = std::make_unique<Form1>(
+            Form1::Services{m_folder.path(), dialogs, printerSurface, clipboard, m_folder.path(), nullptr});
         window->show();
         window->Form_Activate();
         window->Timer1().stop();
@@ -75,6 +78,8 @@ protected:
     }
 
     FakeDialogs dialogs;
+    RecordingPrinterSurface printerSurface;
+    FakeClipboard clipboard;
 
     std::unique_ptr<Form1> window;
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "Clipboard.h"
+#include "FakeClipboard.h"
 #include "Form1Fixture.h"
 #include "Form2.h"
 #include "Form4.h"
@@ -23,7 +23,6 @@ protected:
     void SetUp() override
     {
         Form1Fixture::SetUp();
-        Clipboard().clear();
     }
 
     // What the open dialog hands over after the user opened `path`.
@@ -36,7 +35,7 @@ protected:
     }
     void paste(const Picture& picture)
     {
-        Clipboard().put(picture);
+        clipboard.put(picture);
         c().Command2->click();
     }
 };

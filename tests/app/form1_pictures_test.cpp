@@ -124,7 +124,7 @@ TEST_F(SlotPictures, an_empty_current_slot_shows_grey_and_drops_its_stale_pictur
     fillSlots({k9x9, k9x11});
     // Slot 2 loses its source the way a dropped slot does; its pictures are still listed.
     window->slots[2].source.clear();
-    window->DrawCurrentPreview();
+    window->Timer1_Timer(); // the redraw that follows every change of the current slot
     EXPECT_EQ(window->controls().Picture2->drawing().pixelColor(1, 1), QColor(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(listNumbers(window->ImageList1), (std::vector<int>{1}));
     EXPECT_EQ(listNumbers(window->ImageList2), (std::vector<int>{1}));

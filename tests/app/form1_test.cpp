@@ -70,9 +70,9 @@ TEST_F(Form1Start, menu_items_have_their_names_captions_and_shortcuts)
     }
 }
 
-using SlotTable = Form1Fixture;
+using SlotControls = Form1Fixture;
 
-TEST_F(SlotTable, a_picture_without_format_cannot_go_on_until_a_format_is_chosen)
+TEST_F(SlotControls, a_picture_without_format_cannot_go_on_until_a_format_is_chosen)
 {
     fillCurrentSlot();
     EXPECT_FALSE(c().Command6->isEnabled());
@@ -85,7 +85,7 @@ TEST_F(SlotTable, a_picture_without_format_cannot_go_on_until_a_format_is_chosen
     EXPECT_EQ(window->slots[1].chosenFormat(), k9x13);
 }
 
-TEST_F(SlotTable, choosing_a_format_unchooses_the_others_and_clicking_again_keeps_it)
+TEST_F(SlotControls, choosing_a_format_unchooses_the_others_and_clicking_again_keeps_it)
 {
     fillWithFormat(k9x9);
     chooseFormat(k13x18);
@@ -96,7 +96,7 @@ TEST_F(SlotTable, choosing_a_format_unchooses_the_others_and_clicking_again_keep
     EXPECT_EQ(window->slots[1].formats[std::size_t(k9x9 - 1)], 0);
 }
 
-TEST_F(SlotTable, an_empty_next_slot_disables_printing_until_going_back)
+TEST_F(SlotControls, an_empty_next_slot_disables_printing_until_going_back)
 {
     fillWithFormat(k9x9);
     goForward();
@@ -113,7 +113,7 @@ TEST_F(SlotTable, an_empty_next_slot_disables_printing_until_going_back)
     EXPECT_EQ(c().Text1->text(), "/bilder/urlaub.jpg");
 }
 
-TEST_F(SlotTable, fourth_slot_says_last_picture_reached)
+TEST_F(SlotControls, fourth_slot_says_last_picture_reached)
 {
     for (int slot = 1; slot < 4; ++slot) {
         fillWithFormat(k9x9);
@@ -126,7 +126,7 @@ TEST_F(SlotTable, fourth_slot_says_last_picture_reached)
     EXPECT_TRUE(c().Command8->isEnabled());
 }
 
-TEST_F(SlotTable, two_13x18_refuse_slot_three_and_ok_leads_back_to_slot_two)
+TEST_F(SlotControls, two_13x18_refuse_slot_three_and_ok_leads_back_to_slot_two)
 {
     fillWithFormat(k13x18);
     goForward();
@@ -153,7 +153,7 @@ TEST_F(SlotTable, two_13x18_refuse_slot_three_and_ok_leads_back_to_slot_two)
     EXPECT_TRUE(option(k13x18).isChecked());
 }
 
-TEST_F(SlotTable, two_10x15_give_slot_three_7x10_and_nothing_else)
+TEST_F(SlotControls, two_10x15_give_slot_three_7x10_and_nothing_else)
 {
     fillWithFormat(k10x15);
     goForward();
@@ -168,7 +168,7 @@ TEST_F(SlotTable, two_10x15_give_slot_three_7x10_and_nothing_else)
     EXPECT_TRUE(window->Timer1().isActive()) << "the automatic choice re-lays the panel";
 }
 
-TEST_F(SlotTable, slot_four_after_three_small_offers_small_formats_but_not_after_a_10x15)
+TEST_F(SlotControls, slot_four_after_three_small_offers_small_formats_but_not_after_a_10x15)
 {
     fillWithFormat(k9x9);
     goForward();
@@ -189,7 +189,7 @@ TEST_F(SlotTable, slot_four_after_three_small_offers_small_formats_but_not_after
     EXPECT_EQ(window->aktuellesbild, 3);
 }
 
-TEST_F(SlotTable, check2_alone_stores_the_flag_without_redrawing_or_arranging)
+TEST_F(SlotControls, check2_alone_stores_the_flag_without_redrawing_or_arranging)
 {
     fillWithFormat(k9x9);
     window->Timer1().stop();
@@ -208,7 +208,7 @@ TEST_F(SlotTable, check2_alone_stores_the_flag_without_redrawing_or_arranging)
     EXPECT_EQ(window->arrangementCount(), arranged + 2);
 }
 
-TEST_F(SlotTable, navigation_copies_the_slot_without_re_laying_the_panel)
+TEST_F(SlotControls, navigation_copies_the_slot_without_re_laying_the_panel)
 {
     fillWithFormat(k9x9);
     goForward();
@@ -224,7 +224,7 @@ TEST_F(SlotTable, navigation_copies_the_slot_without_re_laying_the_panel)
     EXPECT_EQ(window->slots[2].chosenFormat(), k13x18);
 }
 
-TEST_F(SlotTable, several_format_clicks_in_a_row_start_one_timer_tick)
+TEST_F(SlotControls, several_format_clicks_in_a_row_start_one_timer_tick)
 {
     fillCurrentSlot();
     const int arranged = window->arrangementCount();
@@ -236,7 +236,7 @@ TEST_F(SlotTable, several_format_clicks_in_a_row_start_one_timer_tick)
     EXPECT_EQ(window->arrangementCount(), arranged + 1);
 }
 
-TEST_F(SlotTable, a_greyed_check_box_goes_on_and_off_when_clicked)
+TEST_F(SlotControls, a_greyed_check_box_goes_on_and_off_when_clicked)
 {
     fillWithFormat(k9x9);
     window->slots[1].keepAspect = 2;
@@ -250,7 +250,7 @@ TEST_F(SlotTable, a_greyed_check_box_goes_on_and_off_when_clicked)
     EXPECT_EQ(values, (std::vector<int>{1, 0, 1}));
 }
 
-TEST_F(SlotTable, closing_the_message_window_counts_as_ok)
+TEST_F(SlotControls, closing_the_message_window_counts_as_ok)
 {
     fillWithFormat(k13x18);
     goForward();
@@ -264,7 +264,7 @@ TEST_F(SlotTable, closing_the_message_window_counts_as_ok)
     EXPECT_EQ(window->fehler, 0);
 }
 
-TEST_F(SlotTable, form2_with_the_clipboard_message_stays_at_the_current_slot)
+TEST_F(SlotControls, form2_with_the_clipboard_message_stays_at_the_current_slot)
 {
     fillWithFormat(k9x9);
     goForward();

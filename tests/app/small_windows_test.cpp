@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeDialogs.h"
+#include "Form1Fixture.h"
 #include "Form4.h"
 #include "Form5.h"
 #include "HelpLauncher.h"
@@ -21,12 +22,15 @@ namespace {
 const QString kLoading = QStringLiteral("Bild wird geladen, bitte warten...");
 const QString kPassport = QStringLiteral("Passbiler werden generiert, bitte warten...");
 
+using SmallWindows = Form1Fixture;
+
 } // namespace
 
-TEST(Form4, title_line_follows_status_each_time_the_window_is_shown)
+TEST_F(SmallWindows, form4_title_line_follows_status_each_time_the_window_is_shown)
 {
-    int status = 0;
-    Form4 form([&status] { return status; });
+    int& status = window->Status;
+    status = 0;
+    Form4 form(*window);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Fortschritt"));
     ASSERT_EQ(form.findChild<QLabel*>(QStringLiteral("Label1")), form.Label1());
     ASSERT_EQ(form.findChild<QLabel*>(QStringLiteral("lblProzent")), form.lblProzent());
@@ -49,9 +53,10 @@ TEST(Form4, title_line_follows_status_each_time_the_window_is_shown)
     }
 }
 
-TEST(Form4, shows_the_hourglass_and_cannot_be_closed_by_the_user)
+TEST_F(SmallWindows, form4_shows_the_hourglass_and_cannot_be_closed_by_the_user)
 {
-    Form4 form([] { return 2; });
+    window->Status = 2;
+    Form4 form(*window);
     form.show();
     EXPECT_EQ(form.cursor().shape(), Qt::WaitCursor);
     EXPECT_FALSE(form.close());
@@ -59,10 +64,9 @@ TEST(Form4, shows_the_hourglass_and_cannot_be_closed_by_the_user)
     EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
 }
 
-TEST(Form5, ok_or_closing_hides_the_window_and_hands_back_to_the_main_window)
+TEST_F(SmallWindows, form5_ok_or_closing_hides_the_window_and_hands_back_to_the_main_window)
 {
-    int handedBack = 0;
-    Form5 form([&handedBack] { ++handedBack; });
+    Form5 form(*window);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Über Kaleoform"));
     auto* text = form.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
     ASSERT_NE(text, nullptr);
@@ -74,15 +78,16 @@ TEST(Form5, ok_or_closing_hides_the_window_and_hands_back_to_the_main_window)
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->text(), QStringLiteral("OK"));
 
-    form.show();
-    ok->click();
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(handedBack, 1);
-
-    form.show();
-    form.close();
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(handedBack, 2);
+    for (const bool byClosing : {false, true}) {
+        window->setEnabled(false);
+        form.show();
+        if (byClosing)
+            form.close();
+        else
+            ok->click();
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_TRUE(window->isEnabled());
+    }
 }
 
 TEST(Module1, ConfirmPrintStart_asks_once_and_returns_the_answer_unchanged)
