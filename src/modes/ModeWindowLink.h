@@ -1,0 +1,19 @@
+#pragma once
+
+// What the whole-page and passport windows do to the main window: enable and show it again
+// when they close, and (the passport sheet) drive the progress window "Fortschritt" with the
+// main window's Status at 3, so that it shows its passport heading. The main window
+// implements it; tests use a fake. All calls run on the GUI thread.
+class ModeWindowLink {
+public:
+    virtual ~ModeWindowLink() = default;
+
+    virtual void setMainWindowEnabled(bool enabled) = 0;
+    virtual void showMainWindow() = 0;
+
+    // Status := 3; the progress bar at 0 of `maximum`; the progress window shown.
+    virtual void showPassportProgress(int maximum) = 0;
+    // The bar at `done` and the percentage line after it; pending events run so it repaints.
+    virtual void setPassportProgress(int done) = 0;
+    virtual void hidePassportProgress() = 0;
+};

@@ -1,0 +1,111 @@
+#include "frmGanzeSeite.h"
+
+#include <QFrame>
+#include <QGroupBox>
+
+#include "CheckBox.h"
+#include "PrinterSurface.h"
+#include "StretchedImage.h"
+
+frmGanzeSeite::frmGanzeSeite(Services services)
+    : ModeWindow(services, QStringLiteral("frmGanzeSeite"), QStringLiteral("Bild auf ganzer Seite drucken"),
+                 QStringLiteral("Hinweis: Es wird auf der Seite ein Rand von 1,5 cm gelassen. Das Bild wird "
+                                "zentriert gedruckt, wie hier zu sehen."))
+{
+    m_chkVerhältnis = addCheckBox("chkVerhältnis", QStringLiteral("Seitenverhältnis beibehalten"),
+                                  QStringLiteral("Bild nicht verzerrt darstellen"), {120, 240, 2175, 375});
+    m_chkSchneidmarken = addCheckBox("chkSchneidmarken", QStringLiteral("Schneidmarken drucken"),
+                                     QStringLiteral("Schneidmarken drucken, wenn das Bild weiße Ränder hat"),
+                                     {120, 600, 2175, 375});
+    m_chkDrehen = addCheckBox("chkDrehen", QStringLiteral("Bild um 90° drehen"),
+                              QStringLiteral("Ausrichtung des Bildes um 90° ändern"), {120, 960, 2175, 375});
+
+    m_picVorschau = makePreviewArea(this, "picVorschau", true);
+    m_picVorschauInnen = makePaperBox(m_picVorschau, "picVorschauInnen", true);
+    m_picVorschauMitRand = makePaperBox(m_picVorschauInnen, "picVorschauMitRand", false);
+    m_imgVorschau = new StretchedImage(m_picVorschauMitRand);
+    m_imgVorschau->setObjectName(QStringLiteral("imgVorschau"));
+
+    connect(m_chkVerhältnis, &QCheckBox::stateChanged, this, [this] { chkVerhältnis_Click(); });
+    connect(m_chkDrehen, &QCheckBox::stateChanged, this, [this] { chkDrehen_Click(); });
+
+    Form_Resize();
+}
+
+void frmGanzeSeite::Werte_Übernehmen()
+{
+    const CurrentPicture::Options options = services().currentPicture.options();
+    m_chkDrehen->setValue(options.rotate);
+    chkDrehen_Click();
+    m_chkVerhältnis->setValue(options.keepAspect);
+    chkVerhältnis_Click();
+    m_chkSchneidmarken->setValue(options.cutMarks);
+}
+
+void frmGanzeSeite::Form_Resize()
+{
+    if (!isMinimized()) {
+        m_layout = WholePageLayout::layout(enforceWindowSize());
+        m_picVorschau->setGeometry(m_layout.picVorschau.toPixels());
+        placeInBox(*m_picVorschauInnen, m_layout.picVorschauInnen);
+        placeInBox(*m_picVorschauMitRand, m_layout.picVorschauMitRand);
+        applyControlRow(m_layout.controls);
+    }
+    FitPreview();
+}
+
+void frmGanzeSeite::Form_Activate()
+{
+    FitPreview();
+}
+
+void frmGanzeSeite::FitPreview()
+{
+    m_imgVorschau->hide();
+    const TwipsRect& box = m_layout.picVorschauMitRand;
+    m_imagePlace = ModeWindowLayout::placePicture(m_picture.himetric, QSizeF(box.width, box.height),
+                                                  m_chkVerhältnis->value() != 0);
+    placeInBox(*m_imgVorschau, m_imagePlace);
+    m_imgVorschau->show();
+}
+
+void frmGanzeSeite::chkVerhältnis_Click()
+{
+    FitPreview();
+}
+
+void frmGanzeSeite::chkDrehen_Click()
+{
+    const CurrentPicture& current = services().currentPicture;
+    m_picture = m_chkDrehen->value() != 0 ? current.turnedPicture() : current.loadedPicture();
+    m_imgVorschau->setPicture(m_picture.image);
+    FitPreview();
+}
+
+void frmGanzeSeite::cmdStart_Click()
+{
+    if (!askPrintStart())
+        return;
+    setCursor(Qt::WaitCursor);
+    PrinterSurface& printer = services().printerSurface;
+    printer.setOrientation(PrinterSurface::Landscape);
+    printer.setScaleMode(PrinterSurface::Twips);
+
+    const QRectF paper = WholePageLayout::pictureOnPaper(m_layout.picVorschauInnen, m_layout.picVorschauMitRand,
+                                                         m_imagePlace);
+    printer.drawPicture(m_picture, paper.x(), paper.y(), paper.width(), paper.height());
+    if (m_chkSchneidmarken->value() != 0) {
+        for (const QLineF& mark : WholePageLayout::cutMarks(paper))
+            printer.drawLine(mark.x1(), mark.y1(), mark.x2(), mark.y2(), 0, WholePageLayout::kLineFlags);
+    }
+    const QString failure = endPrintJob();
+    unsetCursor();
+    showPrintFailure(failure);
+}
+
+void frmGanzeSeite::Form_QueryUnload()
+{
+    m_picture = Picture::empty();
+    m_imgVorschau->setPicture(QImage());
+    ModeWindow::Form_QueryUnload();
+}

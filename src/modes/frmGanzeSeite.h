@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ModeWindow.h"
+#include "Picture.h"
+#include "WholePageLayout.h"
+
+class StretchedImage;
+
+// "Bild auf ganzer Seite drucken": prints the current slot's picture alone on an A4 sheet in
+// landscape, centred within a margin of 1.5 cm, with its own choice of rotate, aspect ratio
+// and cut marks. The preview of the page (picVorschauInnen) with the printable box
+// (picVorschauMitRand) and the picture in it (imgVorschau) is the one record of the print
+// layout: printing scales it up to the sheet.
+class frmGanzeSeite : public ModeWindow {
+public:
+    explicit frmGanzeSeite(Services services);
+
+    // Copies the main window's options for the current slot (rotate, aspect ratio, cut
+    // marks) and refits the preview.
+    void Werte_Übernehmen();
+
+    CheckBox* chkVerhältnis() const { return m_chkVerhältnis; }
+    CheckBox* chkSchneidmarken() const { return m_chkSchneidmarken; }
+    CheckBox* chkDrehen() const { return m_chkDrehen; }
+    QFrame* picVorschau() const { return m_picVorschau; }
+    QFrame* picVorschauInnen() const { return m_picVorschauInnen; }
+    QFrame* picVorschauMitRand() const { return m_picVorschauMitRand; }
+    StretchedImage* imgVorschau() const { return m_imgVorschau; }
+
+    // The layout model in twips before rounding, and imgVorschau's place in the printable box.
+    const WholePageLayout::Layout& layout() const { return m_layout; }
+    const TwipsRect& imagePlace() const { return m_imagePlace; }
+    // The picture imgVorschau shows and the print draws.
+    const Picture& shownPicture() const { return m_picture; }
+
+    void Form_Resize() override;
+    void Form_Activate() override;
+    void Form_QueryUnload() override;
+    void cmdStart_Click() override;
+    void chkVerhältnis_Click();
+    void chkDrehen_Click();
+
+    // Fitting: imgVorschau in the printable box, kept in proportion or stretched over it.
+    void FitPreview();
+
+private:
+    CheckBox* m_chkVerhältnis = nullptr;
+    CheckBox* m_chkSchneidmarken = nullptr;
+    CheckBox* m_chkDrehen = nullptr;
+    QFrame* m_picVorschau = nullptr;
+    QFrame* m_picVorschauInnen = nullptr;
+    QFrame* m_picVorschauMitRand = nullptr;
+    StretchedImage* m_imgVorschau = nullptr;
+
+    WholePageLayout::Layout m_layout;
+    TwipsRect m_imagePlace;
+    Picture m_picture;
+};

@@ -1,0 +1,139 @@
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "CheckBox.h"
+#include "ModeGeometryExpect.h"
+#include "ModeWindowFixture.h"
+#include "StretchedImage.h"
+#include "Units.h"
+#include "frmGanzeSeite.h"
+
+namespace {
+
+using Kind = RecordingPrinterSurface::Call::Kind;
+
+double cm(double centimetres)
+{
+    return Units::centimetresToTwips(centimetres);
+}
+
+class FrmGanzeSeiteTest : public ModeWindowFixture<frmGanzeSeite> {};
+
+TEST_F(FrmGanzeSeiteTest, takes_over_the_slot_options_and_shows_the_chosen_copy_fitted)
+{
+    open({.keepAspect = 1, .cutMarks = 1, .rotate = 0});
+    EXPECT_EQ(window->chkVerhältnis()->value(), 1);
+    EXPECT_EQ(window->chkSchneidmarken()->value(), 1);
+    EXPECT_EQ(window->chkDrehen()->value(), 0);
+    EXPECT_EQ(window->imgVorschau()->picture().cacheKey(), mainWindow.loaded.image.cacheKey());
+    // The tall picture stands the printable box's full height, centred across.
+    const TwipsRect& box = window->layout().picVorschauMitRand;
+    const TwipsRect& shown = window->imagePlace();
+    EXPECT_NEAR(shown.height, box.height, 1e-9);
+    EXPECT_NEAR(shown.left + shown.width / 2, box.width / 2, 1e-9);
+
+    // Turning switches to the turned copy, which is wider than the box: full width now.
+    window->chkDrehen()->setValue(1);
+    EXPECT_EQ(window->imgVorschau()->picture().cacheKey(), mainWindow.turned.image.cacheKey());
+    EXPECT_NEAR(window->imagePlace().width, box.width, 1e-9);
+    EXPECT_LT(window->imagePlace().height, box.height);
+
+    // Without the aspect ratio the picture is stretched over the box.
+    window->chkVerhältnis()->setValue(0);
+    expectRect("stretched", window->imagePlace(), {0, 0, box.width, box.height});
+}
+
+TEST_F(FrmGanzeSeiteTest, a_window_made_too_small_snaps_back_to_6000_by_5000_twips)
+{
+    open({});
+    window->resize(100, 100);
+    window->Form_Resize();
+    const WholePageLayout::Layout expected = WholePageLayout::layout({6000, 5000});
+    expectRect("picVorschau", window->layout().picVorschau, expected.picVorschau);
+    expectRect("picVorschauInnen", window->layout().picVorschauInnen, expected.picVorschauInnen);
+    expectRect("cmdAbbruch", window->layout().controls.cmdAbbruch, expected.controls.cmdAbbruch);
+    EXPECT_GE(window->width(), 400);
+    EXPECT_GE(window->height(), 333);
+}
+
+TEST_F(FrmGanzeSeiteTest, prints_the_picture_landscape_as_the_preview_shows_with_cut_marks)
+{
+    open({.keepAspect = 1, .cutMarks = 1, .rotate = 0});
+    window->resize(900, 700);
+    dialogs.queueAnswer(Dialogs::Answer::Yes);
+    window->cmdStart()->click();
+
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0], (FakeDialogs::Message{Dialogs::Icon::Question, QStringLiteral("Druck starten"),
+                                                           QStringLiteral("Druck jetzt starten?"),
+                                                           Dialogs::Buttons::YesNo}));
+    const auto& calls = printer.calls();
+    ASSERT_EQ(calls.size(), 1u + 1u + 1u + 8u + 1u);
+    EXPECT_EQ(calls[0].kind, Kind::SetOrientation);
+    EXPECT_EQ(calls[0].value, PrinterSurface::Landscape);
+    EXPECT_EQ(calls[1].kind, Kind::SetScaleMode);
+    EXPECT_EQ(calls[1].value, PrinterSurface::Twips);
+    EXPECT_EQ(calls[2].kind, Kind::DrawPicture);
+    EXPECT_EQ(calls[2].image.cacheKey(), mainWindow.loaded.image.cacheKey());
+    // 300 × 600: 18 cm high, 9 cm wide, centred between the 1.5 cm margins.
+    expectRect("picture", calls[2].rect, {cm(10.35), cm(1.5), cm(9), cm(18)}, 0.01);
+    for (std::size_t i = 3; i < 11; ++i) {
+        EXPECT_EQ(calls[i].kind, Kind::DrawLine);
+        EXPECT_EQ(calls[i].colour, 0);
+        EXPECT_EQ(calls[i].flags, 6);
+    }
+    EXPECT_EQ(calls[3].line, WholePageLayout::cutMarks(calls[2].rect)[0]);
+    EXPECT_EQ(calls.back().kind, Kind::EndDocument);
+    EXPECT_TRUE(window->isVisible()) << "the window stays open after printing";
+}
+
+TEST_F(FrmGanzeSeiteTest, prints_no_marks_without_the_option_and_nothing_on_no)
+{
+    open({.keepAspect = 0, .cutMarks = 0, .rotate = 1});
+    dialogs.queueAnswer(Dialogs::Answer::No);
+    window->cmdStart_Click();
+    EXPECT_TRUE(printer.calls().empty());
+
+    dialogs.queueAnswer(Dialogs::Answer::Yes);
+    window->cmdStart_Click();
+    ASSERT_EQ(pictures().size(), 1u);
+    EXPECT_EQ(pictures()[0].image.cacheKey(), mainWindow.turned.image.cacheKey());
+    expectRect("stretched over the printable box", pictures()[0].rect, {cm(1.5), cm(1.5), cm(26.7), cm(18)}, 0.01);
+    EXPECT_TRUE(printer.calls(Kind::DrawLine).empty());
+}
+
+TEST_F(FrmGanzeSeiteTest, a_failed_print_is_shown_and_the_window_stays_usable)
+{
+    open({});
+    const QString failure = QStringLiteral("Der Drucker „Büro“ nimmt keine Aufträge an.");
+    printer.failJobs(failure);
+    dialogs.queueAnswer(Dialogs::Answer::Yes);
+    window->cmdStart_Click();
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_EQ(dialogs.messages()[1],
+              (FakeDialogs::Message{Dialogs::Icon::Error, QStringLiteral("Fehler"), failure, Dialogs::Buttons::Ok}));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor) << "the busy pointer is gone";
+
+    printer.failJobs({});
+    dialogs.queueAnswer(Dialogs::Answer::Yes);
+    window->cmdStart_Click();
+    EXPECT_EQ(dialogs.messages().size(), 3u) << "the next print goes through without a box";
+}
+
+TEST_F(FrmGanzeSeiteTest, printer_set_up_and_closing_give_the_main_window_back)
+{
+    open({});
+    window->cmdEinrichten()->click();
+    EXPECT_EQ(dialogs.printerSetupCount(), 1);
+    EXPECT_TRUE(dialogs.messages().empty()) << "a cancelled set-up says nothing";
+
+    window->cmdAbbruch()->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(mainWindow.calls, (QStringList{"enable", "show"}));
+    EXPECT_TRUE(window->imgVorschau()->picture().isNull());
+}
+
+} // namespace
