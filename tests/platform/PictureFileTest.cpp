@@ -1,4 +1,6 @@
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -6,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <csignal>
 #include <string>
+
+#include <sys/resource.h>
 
 #include "PictureFile.h"
 #include "QtPrinting.h"
@@ -286,6 +291,65 @@ TEST_F(PictureFileTest, saving_fails_with_a_message_for_an_empty_picture_or_a_ba
     error.clear();
     EXPECT_FALSE(savePictureAsBmp(Picture::fromImage(quadrants(QSize(4, 4))), path("no/such/folder/x.bmp"), &error));
     EXPECT_TRUE(error.contains("x.bmp")) << error.toStdString();
+}
+
+// Lets files of this process grow to `bytes` at most, as a full disk would: a longer write
+// fails (with EFBIG instead of the signal that would end the process).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        m_signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = m_before;
+        limited.rlim_cur = bytes;
+        m_active = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signalBefore);
+    }
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_before{};
+    void (*m_signalBefore)(int) = nullptr;
+    bool m_active = false;
+};
+
+TEST_F(PictureFileTest, a_write_that_fails_halfway_leaves_no_file_and_an_old_one_unchanged)
+{
+    const Picture large = Picture::fromImage(quadrants(QSize(1200, 800))); // about 2.9 MB as BMP
+    const QByteArray oldBytes("an older file that must survive");
+    {
+        QFile old(path("alt.bmp"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(oldBytes);
+    }
+    QString newError;
+    QString overwriteError;
+    {
+        const FileSizeLimit diskFull(64 * 1024);
+        ASSERT_TRUE(diskFull.active());
+        EXPECT_FALSE(savePictureAsBmp(large, path("neu.bmp"), &newError));
+        EXPECT_FALSE(savePictureAsBmp(large, path("alt.bmp"), &overwriteError));
+    }
+    EXPECT_TRUE(newError.contains(QStringLiteral("„neu.bmp“"))) << newError.toStdString();
+    EXPECT_TRUE(overwriteError.contains(QStringLiteral("„alt.bmp“"))) << overwriteError.toStdString();
+    EXPECT_FALSE(QFile::exists(path("neu.bmp")));
+    EXPECT_EQ(readBytes(path("alt.bmp")), oldBytes);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("alt.bmp")})
+        << "no temporary file is left behind";
+}
+
+TEST_F(PictureFileTest, saving_under_the_name_of_a_folder_fails_and_keeps_the_folder)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("Ordner.bmp")));
+    QString error;
+    EXPECT_FALSE(savePictureAsBmp(Picture::fromImage(quadrants(QSize(4, 4))), path("Ordner.bmp"), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("Ordner.bmp"))) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(path("Ordner.bmp")).isDir());
 }
 
 } // namespace

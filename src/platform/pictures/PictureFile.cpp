@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QSaveFile>
 
 #include <cmath>
 
@@ -228,18 +229,30 @@ PictureLoadResult loadPicture(const QString& path, const std::function<QSize(QSi
 
 bool savePictureAsBmp(const Picture& picture, const QString& path, QString* error)
 {
-    auto fail = [error](const QString& message) {
+    auto fail = [error, &path](const QString& reason) {
         if (error)
-            *error = message;
+            *error = QStringLiteral("Die Datei %1 kann nicht gespeichert werden: %2").arg(named(path), reason);
         return false;
     };
-    if (picture.isEmpty())
-        return fail(QStringLiteral("Es gibt kein Bild, das gespeichert werden könnte."));
-    // Qt writes images without an alpha channel as 24 bits per pixel.
-    QImageWriter writer(path, "bmp");
-    if (!writer.write(picture.image.convertToFormat(QImage::Format_RGB32))) {
-        return fail(QStringLiteral("Die Datei %1 kann nicht gespeichert werden: %2")
-                        .arg(named(path), writer.errorString()));
+    if (picture.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("Es gibt kein Bild, das gespeichert werden könnte.");
+        return false;
     }
+    // The picture goes into a temporary file beside the target, which takes the target's name
+    // only once it is complete: a failed write leaves no half-written file behind and an
+    // existing file as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    // Qt writes images without an alpha channel as 24 bits per pixel.
+    QImageWriter writer(&file, "bmp");
+    if (!writer.write(picture.image.convertToFormat(QImage::Format_RGB32))) {
+        const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
+        file.cancelWriting();
+        return fail(reason);
+    }
+    if (!file.commit())
+        return fail(file.errorString());
     return true;
 }

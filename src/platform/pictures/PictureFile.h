@@ -36,5 +36,6 @@ PictureLoadResult loadPicture(const QString& path);
 PictureLoadResult loadPicture(const QString& path, const std::function<QSize(QSize natural)>& chooseSize);
 
 // Writes the picture as a 24-bit BMP file. False with a German message in `error` (if given)
-// when the picture is empty or the file cannot be written.
+// when the picture is empty or the file cannot be written; then no file of that name is left
+// behind, and one that was there before is unchanged.
 bool savePictureAsBmp(const Picture& picture, const QString& path, QString* error);
