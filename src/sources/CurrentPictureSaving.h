@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Picture.h"
+
+class Dialogs;
+
+// "Speichern unter...": writes the current slot's picture, as loaded or turned, to a BMP file
+// of the user's choice. It asks first when the picture is 1200 pixels on a side (it was
+// probably reduced when it was loaded), then for the file name, before replacing a file, and,
+// when the slot's rotate option is on, which version to save. A file that cannot be written
+// is reported in a "Fehler" box and left as it was (or not made at all).
+namespace CurrentPictureSaving {
+
+struct Pictures {
+    Picture loaded; // the slot's item of ImageList1
+    Picture turned; // the slot's item of ImageList2
+    bool rotateChecked = false; // the main window's Check3
+};
+
+void saveAs(Dialogs& dialogs, const Pictures& pictures);
+
+} // namespace CurrentPictureSaving
