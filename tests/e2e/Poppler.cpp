@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace Poppler {
@@ -58,6 +59,20 @@ std::optional<std::vector<ImageEntry>> images(const QString& pdfPath, QString* e
         entries.push_back({page, fields[2], fields[10] + QLatin1Char(' ') + fields[11]});
     }
     return entries;
+}
+
+ImageUse imageUse(const std::vector<ImageEntry>& entries)
+{
+    QSet<QString> objects;
+    ImageUse use;
+    for (const ImageEntry& entry : entries) {
+        if (entry.type == QLatin1String("image")) {
+            objects.insert(entry.objectId);
+            ++use.drawn;
+        }
+    }
+    use.stored = int(objects.size());
+    return use;
 }
 
 QImage rasterise(const QString& pdfPath, int dotsPerInch, QString* error)

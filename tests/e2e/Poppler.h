@@ -28,6 +28,13 @@ std::optional<QString> run(const QString& program, const QStringList& arguments,
 
 std::optional<PdfInfo> info(const QString& pdfPath, QString* error);
 std::optional<std::vector<ImageEntry>> images(const QString& pdfPath, QString* error);
+
+// How often pictures are drawn in the file and how many picture objects it stores for them.
+struct ImageUse {
+    int drawn = 0;
+    int stored = 0;
+};
+ImageUse imageUse(const std::vector<ImageEntry>& entries);
 // The first page at the given resolution, without anti-aliasing so thin lines stay dark.
 QImage rasterise(const QString& pdfPath, int dotsPerInch, QString* error);
 

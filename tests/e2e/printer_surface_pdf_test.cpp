@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QPrinter>
-#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -129,16 +128,9 @@ TEST_F(PdfPrintTest, one_picture_drawn_thirty_times_is_embedded_once)
 
     const auto images = Poppler::images(pdfPath(), &error);
     ASSERT_TRUE(images) << error.toStdString();
-    QSet<QString> objects;
-    int drawn = 0;
-    for (const Poppler::ImageEntry& entry : *images) {
-        if (entry.type == QLatin1String("image")) {
-            objects.insert(entry.objectId);
-            ++drawn;
-        }
-    }
-    EXPECT_EQ(drawn, 31);
-    EXPECT_EQ(objects.size(), 2) << "the photo and the green picture, each stored once";
+    const Poppler::ImageUse use = Poppler::imageUse(*images);
+    EXPECT_EQ(use.drawn, 31);
+    EXPECT_EQ(use.stored, 2) << "the photo and the green picture, each stored once";
 }
 
 TEST_F(PdfPrintTest, a_transparent_picture_covers_what_lies_under_it)

@@ -1,0 +1,171 @@
+// The whole-page and passport windows print through QtPrinterSurface into PDF files, read
+// back with poppler: the picture where the preview puts it, the marks around it, the 30
+// photos at their places and the photo embedded once.
+
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "FakeDialogs.h"
+#include "FakeModeWindowLink.h"
+#include "PageCheck.h"
+#include "Poppler.h"
+#include "QtPrinterSurface.h"
+#include "QtPrinting.h"
+#include "WholePageLayout.h"
+#include "frmGanzeSeite.h"
+#include "frmPassbild.h"
+
+namespace {
+
+constexpr int kDotsPerInch = 254; // 10 pixels per millimetre
+constexpr double kToleranceMm = 0.3;
+
+Picture solid(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return Picture::fromImage(image);
+}
+
+void expectNearMm(const QRectF& actual, const QRectF& expected, const std::string& what)
+{
+    SCOPED_TRACE(what);
+    EXPECT_NEAR(actual.left(), expected.left(), kToleranceMm) << "left edge";
+    EXPECT_NEAR(actual.top(), expected.top(), kToleranceMm) << "top edge";
+    EXPECT_NEAR(actual.right(), expected.right(), kToleranceMm) << "right edge";
+    EXPECT_NEAR(actual.bottom(), expected.bottom(), kToleranceMm) << "bottom edge";
+}
+
+// The bounding box in millimetres of the matching pixels inside `areaMm`; empty when none.
+QRectF boxWithin(const QImage& page, const QRectF& areaMm, const std::function<bool(QRgb)>& matches)
+{
+    const double pixelsPerMm = kDotsPerInch / 25.4;
+    const QRect area = QRect(QPoint(int(areaMm.left() * pixelsPerMm), int(areaMm.top() * pixelsPerMm)),
+                             QPoint(int(areaMm.right() * pixelsPerMm), int(areaMm.bottom() * pixelsPerMm)))
+                           .intersected(page.rect());
+    const QRect found = PageCheck::boundingBox(page.copy(area), matches);
+    if (found.isEmpty())
+        return {};
+    return PageCheck::toMillimetres(found.translated(area.topLeft()), kDotsPerInch);
+}
+
+template <typename Window>
+class PrintModePdfTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_printer.setOutputFormat(QPrinter::PdfFormat);
+        m_printer.setOutputFileName(pdfPath());
+        m_printer.setPageSize(QPageSize(QPageSize::A4));
+    }
+
+    QString pdfPath() const { return m_dir.filePath(QStringLiteral("druck.pdf")); }
+
+    void openAndPrint(CurrentPicture::Options options)
+    {
+        mainWindow.current = options;
+        window = std::make_unique<Window>(
+            ModeWindow::Services{mainWindow, mainWindow, dialogs, surface, &m_printer, nullptr});
+        window->show();
+        window->Werte_Übernehmen();
+        dialogs.queueAnswer(Dialogs::Answer::Yes);
+        window->cmdStart_Click();
+        ASSERT_EQ(dialogs.messages().size(), 1u) << "no error box after the question";
+    }
+
+    QImage page()
+    {
+        QString error;
+        QImage image = Poppler::rasterise(pdfPath(), kDotsPerInch, &error);
+        EXPECT_FALSE(image.isNull()) << error.toStdString();
+        return image;
+    }
+
+    FakeMainWindow mainWindow;
+    FakeDialogs dialogs;
+    QTemporaryDir m_dir;
+    QPrinter m_printer{QPrinter::HighResolution};
+    QtPrinterSurface surface{m_printer};
+    std::unique_ptr<Window> window;
+};
+
+using WholePagePdfTest = PrintModePdfTest<frmGanzeSeite>;
+using PassportPdfTest = PrintModePdfTest<frmPassbild>;
+
+TEST_F(WholePagePdfTest, tall_picture_is_18_cm_high_centred_in_the_margins_with_marks_beyond_it)
+{
+    mainWindow.loaded = solid(QSize(300, 600), Qt::red);
+    mainWindow.turned = solid(QSize(600, 300), Qt::red);
+    openAndPrint({.keepAspect = 1, .cutMarks = 1, .rotate = 0});
+
+    QString error;
+    const auto info = Poppler::info(pdfPath(), &error);
+    ASSERT_TRUE(info) << error.toStdString();
+    EXPECT_NEAR(info->pageSizePoints.width(), 841.89, 0.5) << "landscape";
+    EXPECT_NEAR(info->pageSizePoints.height(), 595.28, 0.5);
+
+    const QImage sheet = page();
+    const QRect red = PageCheck::boundingBox(sheet, PageCheck::isRed);
+    ASSERT_FALSE(red.isEmpty());
+    const QRectF pictureMm(103.5, 15, 90, 180);
+    expectNearMm(PageCheck::toMillimetres(red, kDotsPerInch), pictureMm, "picture");
+
+    // Every mark runs from 1 mm to 6 mm beyond a corner, on the line of the picture's edge.
+    const QRectF pictureTwips(pictureMm.x() / PageCheck::kMillimetresPerTwip,
+                              pictureMm.y() / PageCheck::kMillimetresPerTwip,
+                              pictureMm.width() / PageCheck::kMillimetresPerTwip,
+                              pictureMm.height() / PageCheck::kMillimetresPerTwip);
+    int number = 0;
+    for (const QLineF& mark : WholePageLayout::cutMarks(pictureTwips)) {
+        const QRectF markMm = PageCheck::twipsToMillimetres(QRectF(mark.p1(), mark.p2()).normalized());
+        const QRectF found = boxWithin(sheet, markMm.adjusted(-0.8, -0.8, 0.8, 0.8), PageCheck::isDark);
+        const std::string name = "mark " + std::to_string(++number);
+        ASSERT_FALSE(found.isEmpty()) << name;
+        expectNearMm(found, markMm, name);
+    }
+    const QRect dark = PageCheck::boundingBox(sheet, PageCheck::isDark);
+    expectNearMm(PageCheck::toMillimetres(dark, kDotsPerInch), pictureMm.adjusted(-6, -6, 6, 6),
+                 "nothing dark but the marks");
+}
+
+TEST_F(WholePagePdfTest, stretched_picture_fills_the_26_7_by_18_cm_box)
+{
+    mainWindow.loaded = solid(QSize(300, 600), Qt::red);
+    mainWindow.turned = solid(QSize(600, 300), Qt::red);
+    openAndPrint({.keepAspect = 0, .cutMarks = 0, .rotate = 1});
+    const QRect red = PageCheck::boundingBox(page(), PageCheck::isRed);
+    expectNearMm(PageCheck::toMillimetres(red, kDotsPerInch), QRectF(15, 15, 267, 180), "picture");
+}
+
+TEST_F(PassportPdfTest, thirty_photos_at_their_places_from_one_embedded_picture)
+{
+    // A 3 : 4 photo fills every 3.3 × 4.4 cm frame.
+    mainWindow.loaded = solid(QSize(330, 440), Qt::red);
+    mainWindow.turned = solid(QSize(440, 330), Qt::red);
+    openAndPrint({.keepAspect = 1, .cutMarks = 0, .rotate = 0});
+
+    const QImage sheet = page();
+    const double columns[] = {15, 53, 91, 129, 167};
+    const double rows[] = {1, 50, 99, 148, 197, 246};
+    for (int k = 0; k < 30; ++k) {
+        const QRectF expected(columns[k % 5], rows[k / 5], 33, 44);
+        const QRectF found = boxWithin(sheet, expected.adjusted(-2, -0.9, 2, 2), PageCheck::isRed);
+        const std::string name = "photo " + std::to_string(k);
+        ASSERT_FALSE(found.isEmpty()) << name;
+        expectNearMm(found, expected, name);
+    }
+
+    QString error;
+    const auto images = Poppler::images(pdfPath(), &error);
+    ASSERT_TRUE(images) << error.toStdString();
+    const Poppler::ImageUse use = Poppler::imageUse(*images);
+    EXPECT_EQ(use.drawn, 30);
+    EXPECT_EQ(use.stored, 1) << "the photo is embedded once";
+}
+
+} // namespace
