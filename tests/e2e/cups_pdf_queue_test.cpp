@@ -1,22 +1,14 @@
 // Prints through QtPrinterSurface on a real CUPS queue (the native printer path) whose
-// cups-pdf backend writes the printed page into a folder. scripts/cups-test-queue starts such
-// a queue and names it and its folder in KALEOFORM_TEST_CUPS_QUEUE and KALEOFORM_TEST_CUPS_OUT;
-// without them the test is skipped. The queue administration commands (cupsreject, lpadmin)
-// reach the same test daemon through CUPS_SERVER, which the script sets as well.
+// cups-pdf backend writes the printed page into a folder (see CupsTestQueue.h); without the
+// queue the tests are skipped.
 
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QFileInfo>
 #include <QPrinter>
-#include <QPrinterInfo>
-#include <QProcess>
-#include <QSet>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "CupsTestQueue.h"
 #include "PageCheck.h"
 #include "Picture.h"
 #include "Poppler.h"
@@ -25,46 +17,9 @@
 
 namespace {
 
-QSet<QString> pdfFilesIn(const QString& folder)
-{
-    const QStringList names = QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-    return QSet<QString>(names.begin(), names.end());
-}
-
-// Waits (bounded) until cups-pdf has written a new PDF that poppler can read.
-QString waitForNewPdf(const QString& folder, const QSet<QString>& before, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired()) {
-        for (const QString& name : pdfFilesIn(folder)) {
-            if (before.contains(name))
-                continue;
-            const QString path = QDir(folder).filePath(name);
-            QString error;
-            if (Poppler::info(path, &error))
-                return path;
-        }
-        QThread::msleep(200);
-    }
-    return {};
-}
-
-// Runs one CUPS command-line tool against the test daemon; false (with its output) when it fails.
-::testing::AssertionResult runCupsTool(const QStringList& command)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(command.first(), command.mid(1));
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished(5000);
-        return ::testing::AssertionFailure() << command.join(' ').toStdString() << " did not finish within 30 s";
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return ::testing::AssertionFailure() << command.join(' ').toStdString() << " failed: "
-                                             << process.readAll().toStdString();
-    return ::testing::AssertionSuccess();
-}
+using CupsTestQueue::pdfFilesIn;
+using CupsTestQueue::runCupsTool;
+using CupsTestQueue::waitForNewPdf;
 
 Picture redPicture()
 {
@@ -77,12 +32,12 @@ class CupsPdfQueueTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_queue = qEnvironmentVariable("KALEOFORM_TEST_CUPS_QUEUE");
-        m_outFolder = qEnvironmentVariable("KALEOFORM_TEST_CUPS_OUT");
-        if (m_queue.isEmpty() || m_outFolder.isEmpty())
-            GTEST_SKIP() << "no cups-pdf test queue: run eval \"$(scripts/cups-test-queue start)\" first";
-        if (!QPrinterInfo::availablePrinterNames().contains(m_queue))
-            GTEST_SKIP() << "the CUPS queue " << m_queue.toStdString() << " does not exist (is its CUPS daemon running?)";
+        QString whyNot;
+        const std::optional<CupsTestQueue::Queue> queue = CupsTestQueue::fromEnvironment(&whyNot);
+        if (!queue)
+            GTEST_SKIP() << whyNot.toStdString();
+        m_queue = queue->name;
+        m_outFolder = queue->outFolder;
 
         m_printer.setPrinterName(m_queue);
         ASSERT_EQ(m_printer.outputFormat(), QPrinter::NativeFormat);
@@ -94,25 +49,6 @@ protected:
     QString m_queue;
     QString m_outFolder;
     QPrinter m_printer{QPrinter::HighResolution};
-};
-
-// Queue administration that a case changes and must put back, even when the case fails.
-class CupsCommandsAtEnd {
-public:
-    explicit CupsCommandsAtEnd(std::vector<QStringList> commands)
-        : m_commands(std::move(commands))
-    {
-    }
-    ~CupsCommandsAtEnd()
-    {
-        for (const QStringList& command : m_commands)
-            EXPECT_TRUE(runCupsTool(command));
-    }
-    CupsCommandsAtEnd(const CupsCommandsAtEnd&) = delete;
-    CupsCommandsAtEnd& operator=(const CupsCommandsAtEnd&) = delete;
-
-private:
-    std::vector<QStringList> m_commands;
 };
 
 } // namespace
@@ -192,7 +128,7 @@ TEST_F(CupsPdfQueueTest, a_job_the_queue_does_not_take_fails_with_a_german_messa
         ASSERT_EQ(printer.printerName(), target);
         const QSet<QString> before = pdfFilesIn(m_outFolder);
         {
-            CupsCommandsAtEnd restore(c.atEnd);
+            CupsTestQueue::CommandsAtEnd restore(c.atEnd);
             for (const QStringList& command : c.beforeJob)
                 ASSERT_TRUE(runCupsTool(command));
             QtPrinterSurface surface(printer);
