@@ -1,0 +1,70 @@
+#include "PagePrintJob.h"
+
+#include "PaperPlacement.h"
+#include "Picture.h"
+#include "PictureCopy.h"
+#include "PrinterSurface.h"
+#include "SlotTable.h"
+
+namespace {
+
+constexpr int kBlack = 0;
+// The flags value the page print hands with every line.
+constexpr int kPageLineFlags = 4;
+
+} // namespace
+
+PagePrintJob::PagePrintJob(PrinterSurface& surface, const SlotTable& slots, const Arrangement& arrangement,
+                           const PreviewFrames& frames, std::function<void()> letEventsRun)
+    : m_surface(surface)
+    , m_slots(slots)
+    , m_arrangement(arrangement)
+    , m_frames(frames)
+    , m_letEventsRun(std::move(letEventsRun))
+{
+}
+
+bool PagePrintJob::PrintPage(QString* error)
+{
+    m_surface.setOrientation(PrinterSurface::Portrait);
+    for (int k = 1; k <= SlotTable::kSlotCount; ++k) {
+        const ImageSlot& slot = m_slots.slot(k);
+        if (!slot.isFilled() || slot.chosenFormat() == 0)
+            continue;
+        m_letEventsRun();
+        PrintSlotPicture(k);
+    }
+    // After all pictures, so that a mark reaching into a neighbour's picture lies over it. A slot
+    // the page has no place for (its frame collapsed) gets none: they would stand as a cross
+    // at the sheet's corner around nothing.
+    for (int k = 1; k <= SlotTable::kSlotCount; ++k) {
+        const ImageSlot& slot = m_slots.slot(k);
+        const TwipsRect& frame = m_frames.frame(k);
+        if (slot.cutMarks == 1 && slot.isFilled() && frame.width > 0 && frame.height > 0)
+            PrintCutMarks(k);
+    }
+    return m_surface.endDocument(error);
+}
+
+void PagePrintJob::PrintSlotPicture(int k)
+{
+    const ImageSlot& slot = m_slots.slot(k);
+    const PictureCopy copy = chooseCopy(m_arrangement.slot(k).group, slot.rotate);
+    const Picture* picture = copy == PictureCopy::Loaded ? m_slots.picture(k) : m_slots.turnedPicture(k);
+    if (!picture)
+        return;
+    const TwipsRect rect = PaperPlacement::pictureOnPaper(slot.keepAspect, wholeHimetric(picture->himetric),
+                                                          m_frames.frame(k), scale());
+    m_surface.drawPicture(*picture, rect.left, rect.top, rect.width, rect.height);
+}
+
+void PagePrintJob::PrintCutMarks(int k)
+{
+    for (const QLineF& mark : PaperPlacement::cutMarks(m_frames.frame(k), scale()))
+        m_surface.drawLine(mark.x1(), mark.y1(), mark.x2(), mark.y2(), kBlack, kPageLineFlags);
+}
+
+PreviewToPaper PagePrintJob::scale() const
+{
+    return {m_frames.outerWidth, m_frames.outerHeight, double(m_surface.pageWidth()), double(m_surface.pageHeight())};
+}

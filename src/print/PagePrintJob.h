@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+#include "Arrangement.h"
+#include "PreviewFrames.h"
+#include "PreviewToPaper.h"
+
+class PrinterSurface;
+class SlotTable;
+
+// The print job of the four-picture page: every filled slot's picture in the place and at the
+// size of its frame in the page preview, scaled to the printer's page, then the cut marks the
+// slots ask for, all on one sheet. It only reads the slots, the arrangement the page preview
+// shows and the frames; it never arranges the page itself.
+//
+// The job keeps its own copy of the arrangement and the frames, so it prints the page the
+// preview showed when it began; it borrows the surface and the slots, which must outlive it. It runs on the GUI thread and
+// hands control to the event loop once before each picture, through letEventsRun, so that the
+// windows repaint while it prints; keeping input away meanwhile is the caller's business.
+class PagePrintJob {
+public:
+    PagePrintJob(PrinterSurface& surface, const SlotTable& slots, const Arrangement& arrangement,
+                 const PreviewFrames& frames, std::function<void()> letEventsRun);
+
+    // Portrait orientation; the pictures of slots 1 to 4 (those with a picture and a format);
+    // the cut marks of slots 1 to 4 (those with a picture that ask for them); the end of the
+    // document. Returns false when the printer failed the job, with its German message in
+    // *error.
+    [[nodiscard]] bool PrintPage(QString* error);
+
+    // Slot k's picture on paper: the copy the slot's drawing group and rotate option choose,
+    // stretched over the frame or, with keep-aspect, fitted and centred in it.
+    void PrintSlotPicture(int k);
+
+    // The eight 0.3 cm marks at the corners of slot k's frame on paper.
+    void PrintCutMarks(int k);
+
+private:
+    // The preview onto the printer's page as the printer reports its size now.
+    PreviewToPaper scale() const;
+
+    PrinterSurface& m_surface;
+    const SlotTable& m_slots;
+    Arrangement m_arrangement;
+    PreviewFrames m_frames;
+    std::function<void()> m_letEventsRun;
+};
