@@ -76,7 +76,7 @@ void Form1::connectHandlers()
         {c.Command1, &Form1::Command1_Click}, {c.Command2, &Form1::Command2_Click},
         {c.Command3, &Form1::Command3_Click}, {c.Command4, &Form1::Command4_Click},
         {c.Command5, &Form1::Command5_Click}, {c.Command6, &Form1::Command6_Click},
-        {c.Command7, &Form1::Command7_Click},
+        {c.Command7, &Form1::Command7_Click}, {c.Command8, &Form1::Command8_Click},
     };
     for (const auto& [button, handler] : buttons)
         connect(button, &QAbstractButton::clicked, this, [this, handler = handler] { (this->*handler)(); });

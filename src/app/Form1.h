@@ -11,6 +11,7 @@
 #include "Form1Controls.h"
 #include "MainWindowLayout.h"
 #include "MainWindowLink.h"
+#include "PreviewFrames.h"
 #include "SlotTable.h"
 
 class Clipboard;
@@ -79,6 +80,8 @@ public:
     void DrawCurrentPreview();
     void ArrangePage();
     void DrawPagePreview();
+    // Prints the page after asking; the whole work of "Druck starten".
+    void PrintPage();
 
     // Event handlers; calling one is what a click (or the window system) does.
     void Form_Activate();
@@ -91,6 +94,7 @@ public:
     void Command5_Click();
     void Command6_Click();
     void Command7_Click();
+    void Command8_Click();
     void Option_Click(int number);
     void Check1_Click();
     void Check2_Click();
@@ -137,6 +141,7 @@ private:
     Picture turnWithProgress(const Picture& picture);
     void showCurrentPicture();
     bool askYesNo(const QString& title, const QString& text);
+    PreviewFrames previewFrames() const;
 
     Services m_services;
     Form1Controls m_controls;
@@ -156,4 +161,5 @@ private:
     QString m_settingsPath;
     bool m_slotLoading = false; // the controls are being filled from a slot
     int m_arrangementCount = 0;
+    bool m_printing = false; // a print job runs
 };
