@@ -17,17 +17,18 @@ class SlotTable;
 // shows and the frames; it never arranges the page itself.
 //
 // The job keeps its own copy of the arrangement and the frames, so it prints the page the
-// preview showed when it began; it borrows the surface and the slots, which must outlive it. It runs on the GUI thread and
-// hands control to the event loop once before each picture, through letEventsRun, so that the
-// windows repaint while it prints; keeping input away meanwhile is the caller's business.
+// preview showed when it began; it borrows the surface and the slots, which must outlive it.
+// It runs on the GUI thread and hands control to the event loop once before each picture,
+// through letEventsRun, so that the windows repaint while it prints; keeping input away
+// meanwhile is the caller's business.
 class PagePrintJob {
 public:
     PagePrintJob(PrinterSurface& surface, const SlotTable& slots, const Arrangement& arrangement,
                  const PreviewFrames& frames, std::function<void()> letEventsRun);
 
     // Portrait orientation; the pictures of slots 1 to 4 (those with a picture and a format);
-    // the cut marks of slots 1 to 4 (those with a picture that ask for them); the end of the
-    // document. Returns false when the printer failed the job, with its German message in
+    // the cut marks of slots 1 to 4 (those with a picture and a place on the page that ask for
+    // them); the end of the document. Returns false when the printer failed the job, with its German message in
     // *error.
     [[nodiscard]] bool PrintPage(QString* error);
 
