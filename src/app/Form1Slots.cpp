@@ -4,6 +4,7 @@
 #include <QScopedValueRollback>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStringList>
 
 #include "CheckBox.h"
 #include "Form2.h"
@@ -119,10 +120,36 @@ void Form1::Option_Click(int number)
     for (int i = 0; i < PrintFormat::kCount; ++i)
         if (i + 1 != number)
             m_controls.options[std::size_t(i)]->setChecked(false);
+    if (!m_slotLoading && !confirmDroppingSlots(number)) {
+        const QScopedValueRollback loading(m_slotLoading, true);
+        const ImageSlot& slot = currentSlot();
+        for (int i = 0; i < PrintFormat::kCount; ++i)
+            m_controls.options[std::size_t(i)]->setChecked(slot.formats[std::size_t(i)] == ImageSlot::kChosen);
+        return;
+    }
     if (!m_slotLoading) {
         LayoutDataPanel();
         SyncCurrentSlot();
     }
+}
+
+// A format that leaves no room for a picture already on the page would take it off the page
+// for good: the user is asked first.
+bool Form1::confirmDroppingSlots(int format)
+{
+    const std::vector<int> dropped = m_slotTable.filledSlotsDroppedBy(aktuellesbild, format);
+    if (dropped.empty())
+        return true;
+    QStringList pictures;
+    for (int k : dropped)
+        pictures.append(QStringLiteral("Bild Nr. %1: %2").arg(k).arg(slots[std::size_t(k)].source));
+    const QString text = QStringLiteral("Mit diesem Bildformat ist auf der Seite kein Platz mehr für %1:\n\n%2\n\n"
+                                        "Soll das Bildformat trotzdem gewählt werden? Dann wird %3 von der Seite "
+                                        "entfernt.")
+                             .arg(dropped.size() == 1 ? QStringLiteral("dieses Bild") : QStringLiteral("diese Bilder"),
+                                  pictures.join(QLatin1Char('\n')),
+                                  dropped.size() == 1 ? QStringLiteral("es") : QStringLiteral("sie"));
+    return askYesNo(QStringLiteral("Bildformat ändern"), text);
 }
 
 void Form1::Check1_Click()

@@ -55,6 +55,18 @@ void SlotTable::dropFromPage(const Arrangement& arrangement)
             m_records[std::size_t(k)].source.clear();
 }
 
+std::vector<int> SlotTable::filledSlotsDroppedBy(int k, int format) const
+{
+    std::array<SlotInput, kSlotCount> inputs = arrangementInputs();
+    inputs[std::size_t(k - 1)].format = format;
+    const Arrangement arrangement = arrangePage(inputs);
+    std::vector<int> dropped;
+    for (int j = 1; j <= kSlotCount; ++j)
+        if (slot(j).isFilled() && arrangement.slot(j).outcome == SlotOutcome::Dropped)
+            dropped.push_back(j);
+    return dropped;
+}
+
 std::array<SlotInput, SlotTable::kSlotCount> SlotTable::arrangementInputs() const
 {
     std::array<SlotInput, kSlotCount> inputs;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "Arrangement.h"
 #include "ImageList.h"
@@ -45,6 +46,9 @@ public:
 
     // What the arrangement of the page needs to know of each slot.
     std::array<SlotInput, kSlotCount> arrangementInputs() const;
+
+    // The filled slots the page would lose if slot k took print format `format`, in slot order.
+    std::vector<int> filledSlotsDroppedBy(int k, int format) const;
 
 private:
     void removePictures(int k);

@@ -174,6 +174,7 @@ TEST_F(SlotPictures, changing_slot_one_to_a_large_format_drops_slot_four_for_goo
 {
     fillSlots({k9x9, k9x9, k9x9, k9x9});
     goTo(1);
+    dialogs.queueAnswer(Dialogs::Answer::Yes); // the user agrees to take picture 4 off the page
     chooseFormat(k13x18);
     arrangeNow();
     EXPECT_TRUE(window->slots[4].source.isEmpty());

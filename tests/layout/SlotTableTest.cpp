@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "PrintFormat.h"
 #include "SlotTable.h"
 
 namespace {
@@ -153,6 +154,23 @@ TEST(SlotTable, only_an_empty_slot_gives_up_its_items)
     EXPECT_EQ(loadedNumbers(table), (std::vector<int>{1, 2}));
     EXPECT_EQ(turnedNumbers(table), (std::vector<int>{1, 2}));
     EXPECT_EQ(table.picture(3), nullptr);
+}
+
+TEST(SlotTable, a_format_change_names_the_filled_slots_it_would_drop)
+{
+    using namespace PrintFormat;
+    SlotTable table = filledTable(4);
+    const int formats[] = {k9x13, k10x10, k7x10, k10x13};
+    for (int k = 1; k <= 4; ++k) {
+        table.records()[std::size_t(k)].formats = {};
+        table.records()[std::size_t(k)].formats[std::size_t(formats[k - 1] - 1)] = ImageSlot::kChosen;
+    }
+    ASSERT_TRUE(table.filledSlotsDroppedBy(1, k9x13).empty()) << "the page as it is keeps all four";
+    EXPECT_EQ(table.filledSlotsDroppedBy(1, k13x18), std::vector<int>{4});
+
+    // An empty slot that would be dropped loses nothing.
+    table.discard(4);
+    EXPECT_TRUE(table.filledSlotsDroppedBy(1, k13x18).empty());
 }
 
 TEST(SlotTable, the_arrangement_sees_which_slots_are_filled_and_their_formats)
