@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include <QCloseEvent>
+#include <QWindowStateChangeEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,7 +52,10 @@ Form1::Form1(Services services, QWidget* parent)
     m_settingsPath = m_services.programFolder;
     connectHandlers();
 
-    setFixedSize(TwipsRect{0, 0, kDesignWidth, kFirstStartHeight}.toPixels().size());
+    // The user cannot drag the window smaller than the layout's minimum; it may be maximised.
+    setMinimumSize(
+        TwipsRect{0, 0, MainWindowLayout::kMinimumWidth, MainWindowLayout::kMinimumHeight}.toPixels().size());
+    resize(TwipsRect{0, 0, kDesignWidth, kFirstStartHeight}.toPixels().size());
     SmallWindow::centreOnScreen(*this);
     Form_Resize();
 }
@@ -97,6 +101,8 @@ void Form1::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         Form_Activate();
+    if (event->type() == QEvent::WindowStateChange)
+        windowStateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
 }
 
 void Form1::showEvent(QShowEvent* event)
@@ -113,8 +119,21 @@ void Form1::resizeEvent(QResizeEvent* event)
     Form_Resize();
 }
 
+void Form1::windowStateChanged(Qt::WindowStates previous)
+{
+    // Coming back from the task bar, the window is laid out as after any change of size.
+    if ((previous & Qt::WindowMinimized) && !isMinimized())
+        Form_Resize();
+}
+
 void Form1::closeEvent(QCloseEvent* event)
 {
+    // While another window works in the main window's place (a picture is being opened or
+    // turned, a message waits for its answer), the program does not end half-way.
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
     Form_QueryUnload();
     event->accept();
 }
@@ -130,11 +149,13 @@ void Form1::Form_Activate()
 
 void Form1::Form_QueryUnload()
 {
-    if (isMinimized() || isMaximized())
-        showNormal();
+    // The window's normal place is stored, also for a maximised or minimised window; the
+    // window manager would restore it only after the settings are written.
     // Before the first activation no settings were read, so there is nothing to keep.
     if (!m_firstActivation)
         writeSettings();
+    if (m_form6 && m_form6->isVisible())
+        m_form6->unload();
     for (QWidget* window : std::initializer_list<QWidget*>{m_form2.get(), m_form4.get(), m_form5.get(), m_form6.get()})
         if (window)
             window->hide();
@@ -147,6 +168,14 @@ TwipsRect Form1::windowTwips() const
     return TwipsRect::fromPixels(geometry());
 }
 
+TwipsRect Form1::normalWindowTwips() const
+{
+    // Qt keeps the last place the window had in its normal state; the window manager would
+    // give it back only some time after a request to restore the window.
+    const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    return TwipsRect::fromPixels(normal || !normalGeometry().isValid() ? geometry() : normalGeometry());
+}
+
 const TwipsRect& Form1::picture1Twips() const
 {
     return m_picture1->twipsGeometry();
@@ -154,7 +183,7 @@ const TwipsRect& Form1::picture1Twips() const
 
 void Form1::resizeWindowTwips(MainWindowLayout::WindowSize size)
 {
-    setFixedSize(TwipsRect{0, 0, size.width, size.height}.toPixels().size());
+    resize(TwipsRect{0, 0, size.width, size.height}.toPixels().size());
 }
 
 void Form1::Form_Resize()
@@ -164,7 +193,8 @@ void Form1::Form_Resize()
     const TwipsRect window = windowTwips();
     const MainWindowLayout::WindowSize current{window.width, window.height};
     const MainWindowLayout::WindowSize size = MainWindowLayout::enforceMinimumSize(current);
-    if (size != current)
+    // A maximised window has the size the screen gives it.
+    if (size != current && !isMaximized())
         resizeWindowTwips(size);
 
     m_frames = MainWindowLayout::layoutFrames(size);

@@ -105,6 +105,9 @@ public:
 
     // The model of the window's geometry, in twips before any rounding to pixels.
     TwipsRect windowTwips() const;
+    // The window's place and size in its normal state, also while it is maximised or
+    // minimised: what closing stores.
+    TwipsRect normalWindowTwips() const;
     const MainWindowLayout::Frames& frames() const { return m_frames; }
     const MainWindowLayout::DataPanel& dataPanel() const { return m_panel; }
     const TwipsRect& picture1Twips() const;
@@ -134,6 +137,7 @@ private:
     void refuseSlot();
     void applyPanelGeometry();
     void resizeWindowTwips(MainWindowLayout::WindowSize size);
+    void windowStateChanged(Qt::WindowStates previous);
     void readOrCreateSettings();
     void applySettings(const SettingsReadResult& settings);
     void writeSettings();
@@ -142,6 +146,7 @@ private:
     void showCurrentPicture();
     bool askYesNo(const QString& title, const QString& text);
     PreviewFrames previewFrames() const;
+    bool confirmDroppingSlots(int format);
 
     Services m_services;
     Form1Controls m_controls;

@@ -49,7 +49,7 @@ void Form1::applySettings(const SettingsReadResult& settings)
 
 void Form1::writeSettings()
 {
-    const TwipsRect window = windowTwips();
+    const TwipsRect window = normalWindowTwips();
     SettingsRecord record;
     record.top = window.top;
     record.left = window.left;
