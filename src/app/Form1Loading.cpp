@@ -1,8 +1,10 @@
 #include "Form1.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 #include "CheckBox.h"
@@ -55,6 +57,9 @@ void Form1::Command2_Click()
     dialog.setEnabled(true);
     setEnabled(false);
     dialog.dateiname = Form6::kClipboardMarker;
+    // Reading and reducing a large picture from the clipboard takes a moment.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto arrow = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     dialog.cmdÖffnen_Click();
 }
 

@@ -38,6 +38,7 @@ Form2::Form2(Form1& mainWindow)
     m_command1->setGeometry(TwipsRect{1200, 2640, 2295, 375}.toPixels());
     m_command1->setDefault(true);
     connect(m_command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    SmallWindow::closeWithKeys(*this, *m_command1);
 }
 
 void Form2::showEvent(QShowEvent* event)
@@ -49,6 +50,7 @@ void Form2::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     SmallWindow::centreOnScreen(*this);
     Form_Activate();
+    SmallWindow::takeFocus(*this, *m_command1);
 }
 
 void Form2::closeEvent(QCloseEvent* event)

@@ -37,6 +37,7 @@ Form5::Form5(Form1& mainWindow)
     m_command1->setGeometry(TwipsRect{1440, 2760, 1815, 375}.toPixels());
     m_command1->setDefault(true);
     connect(m_command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    SmallWindow::closeWithKeys(*this, *m_command1);
 }
 
 void Form5::Command1_Click()
@@ -60,11 +61,13 @@ QString Form5::notice()
         "und verbrauchtes Papier oder verbrauchte Tinte, wird keine Haftung übernommen, "
         "soweit das Gesetz dies zulässt.\n"
         "\n"
-        "Kontakt:\n"
-        "Anschrift: —\n"
-        "Telefon: —\n"
-        "E-Mail: —\n"
-        "Internet: —");
+        "Lizenz: © 2026 die Entwickler von Kaleoform, alle Rechte vorbehalten. Kaleoform verwendet "
+        "Qt 6 (GNU LGPL, Version 3), CUPS, SANE und libemf2svg; deren Lizenzen liegen den Paketen "
+        "Ihres Systems bei.\n"
+        "\n"
+        "Probleme melden: Beschreiben Sie bitte, was Sie getan haben, was geschehen ist und was Sie "
+        "erwartet hätten, nennen Sie die Version (Kaleoform V2.1.1) und wenden Sie sich damit an die "
+        "Stelle, von der Sie das Programm erhalten haben.");
 }
 
 void Form5::showEvent(QShowEvent* event)
@@ -73,8 +76,8 @@ void Form5::showEvent(QShowEvent* event)
         SmallWindow::centreOnScreen(*this);
         m_placed = true;
     }
-    m_command1->setFocus();
     QWidget::showEvent(event);
+    SmallWindow::takeFocus(*this, *m_command1);
 }
 
 void Form5::closeEvent(QCloseEvent* event)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QScreen>
+#include <QShortcut>
 #include <QWidget>
 
-// Placing the program's fixed-size windows.
+// Placing the program's fixed-size windows and giving them their keys.
 namespace SmallWindow {
 
 // Puts the window in the middle of the screen it is on (or the primary screen).
@@ -15,6 +18,26 @@ inline void centreOnScreen(QWidget& window)
         return;
     const QRect area = screen->availableGeometry();
     window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
+}
+
+// Enter, Return and Escape anywhere in the window press `ok`, as in a message box with one
+// button.
+inline void closeWithKeys(QWidget& window, QAbstractButton& ok)
+{
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+                                   QKeySequence(Qt::Key_Escape)}) {
+        auto* shortcut = new QShortcut(key, &window);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, &ok, [&ok] { ok.click(); });
+    }
+}
+
+// A window that appears takes the keyboard, with `button` as its focus.
+inline void takeFocus(QWidget& window, QWidget& button)
+{
+    window.activateWindow();
+    window.raise();
+    button.setFocus();
 }
 
 } // namespace SmallWindow
