@@ -72,6 +72,10 @@ CheckBox* ModeWindow::addCheckBox(const char* name, const QString& caption, cons
 {
     auto* box = named(new CheckBox(caption, m_frame3), name, place);
     box->setToolTip(toolTip);
+    // The design places were measured for a narrower dialog font than ours.
+    QFont font = box->font();
+    font.setStretch(QFont::SemiCondensed);
+    box->setFont(font);
     return box;
 }
 

@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <algorithm>
+
 #include "CheckBox.h"
 #include "ModeWindowLink.h"
 #include "PrinterSurface.h"
@@ -15,6 +17,15 @@ QLabel* makeCaption(QWidget* parent, const char* name, const QString& text)
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromUtf8(name));
     return label;
+}
+
+// A caption keeps its place but is never cut off: the design widths were measured for a
+// narrower dialog font than ours.
+void placeCaption(QLabel& label, const TwipsRect& place)
+{
+    QRect geometry = place.toPixels();
+    geometry.setWidth(std::max(geometry.width(), label.sizeHint().width()));
+    label.setGeometry(geometry);
 }
 
 } // namespace
@@ -75,11 +86,11 @@ void frmPassbild::Form_Resize()
 
     m_layout = PassportLayout::layout(enforceWindowSize(), m_picture.himetric, m_chkVerhältnis->value() != 0);
     const PassportLayout::Layout& l = m_layout;
-    m_lblVorschau->setGeometry(l.lblVorschau.toPixels());
+    placeCaption(*m_lblVorschau, l.lblVorschau);
     m_picVorschau->setGeometry(l.picVorschau.toPixels());
     placeInBox(*m_picSeite, l.picSeite);
     placeInBox(*m_picPassbildAußen.front(), l.frame0);
-    m_lblVorschau2->setGeometry(l.lblVorschau2.toPixels());
+    placeCaption(*m_lblVorschau2, l.lblVorschau2);
     m_picVorschau2->setGeometry(l.picVorschau2.toPixels());
     placeInBox(*m_picPassbildGroß, l.picPassbildGroß);
     applyControlRow(l.controls);
