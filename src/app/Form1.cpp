@@ -13,6 +13,8 @@
 #include "Form4.h"
 #include "Form5.h"
 #include "Form6.h"
+#include "frmGanzeSeite.h"
+#include "frmPassbild.h"
 #include "HelpLauncher.h"
 #include "Dialogs.h"
 #include "PagePreview.h"
@@ -92,6 +94,9 @@ void Form1::connectHandlers()
     connect(c.programm_Beenden, &QAction::triggered, this, [this] { close(); });
     connect(c.über, &QAction::triggered, this, [this] { über_Click(); });
     connect(c.Index, &QAction::triggered, this, [this] { Index_Click(); });
+    connect(c.speichern_unter, &QAction::triggered, this, [this] { speichern_unter_Click(); });
+    connect(c.ganzseitendruck, &QAction::triggered, this, [this] { ganzseitendruck_Click(); });
+    connect(c.passbilddruck, &QAction::triggered, this, [this] { passbilddruck_Click(); });
 }
 
 // ---- Window events -------------------------------------------------------------------
@@ -156,7 +161,8 @@ void Form1::Form_QueryUnload()
         writeSettings();
     if (m_form6 && m_form6->isVisible())
         m_form6->unload();
-    for (QWidget* window : std::initializer_list<QWidget*>{m_form2.get(), m_form4.get(), m_form5.get(), m_form6.get()})
+    for (QWidget* window : std::initializer_list<QWidget*>{m_form2.get(), m_form4.get(), m_form5.get(), m_form6.get(),
+                                                           m_ganzeSeite.get(), m_passbild.get()})
         if (window)
             window->hide();
 }

@@ -8,9 +8,11 @@
 #include <memory>
 
 #include "Arrangement.h"
+#include "CurrentPicture.h"
 #include "Form1Controls.h"
 #include "MainWindowLayout.h"
 #include "MainWindowLink.h"
+#include "ModeWindowLink.h"
 #include "PreviewFrames.h"
 #include "SlotTable.h"
 
@@ -20,6 +22,8 @@ class Form2;
 class Form4;
 class Form5;
 class Form6;
+class frmGanzeSeite;
+class frmPassbild;
 class HelpLauncher;
 class PagePreview;
 class PrinterSurface;
@@ -28,8 +32,9 @@ struct SettingsReadResult;
 
 // The main window: the frame "Bilddaten" with the controls of the current picture slot and
 // the frame "Vorschau" with the page preview. It owns the slot table and shows it; the other
-// windows reach the table through its public members `slots`, `ImageList1` and `ImageList2`.
-class Form1 : public QMainWindow, public MainWindowLink {
+// windows reach the table through its public members `slots`, `ImageList1` and `ImageList2`;
+// the whole-page and passport windows see the current picture through CurrentPicture.
+class Form1 : public QMainWindow, public MainWindowLink, public CurrentPicture, public ModeWindowLink {
 public:
     // What the window works with; all of it outlives the window.
     struct Services {
@@ -69,6 +74,15 @@ public:
     void setMainWindowEnabled(bool enabled) override;
     void showMainWindow() override;
 
+    // The current slot's picture and options for the whole-page and passport windows.
+    Picture loadedPicture() const override;
+    Picture turnedPicture() const override;
+    Options options() const override;
+    // The progress window while the passport sheet prints.
+    void showPassportProgress(int maximum) override;
+    void setPassportProgress(int done) override;
+    void hidePassportProgress() override;
+
     // Operations on the current slot.
     void SyncCurrentSlot();
     void ShowCurrentSlot();
@@ -102,6 +116,9 @@ public:
     void Timer1_Timer();
     void über_Click();
     void Index_Click();
+    void speichern_unter_Click();
+    void ganzseitendruck_Click();
+    void passbilddruck_Click();
 
     // The model of the window's geometry, in twips before any rounding to pixels.
     TwipsRect windowTwips() const;
@@ -116,6 +133,9 @@ public:
     Form4& form4();
     Form5& form5();
     Form6& form6();
+    // The whole-page and passport windows while they are open (or until they are opened again).
+    frmGanzeSeite* ganzeSeite() const { return m_ganzeSeite.get(); }
+    frmPassbild* passbild() const { return m_passbild.get(); }
     const QString& settingsPath() const { return m_settingsPath; }
     // The arrangement the page preview shows, as the last Command3 made it.
     const Arrangement& arrangement() const { return m_arrangement; }
@@ -147,6 +167,7 @@ private:
     bool askYesNo(const QString& title, const QString& text);
     PreviewFrames previewFrames() const;
     bool confirmDroppingSlots(int format);
+    Picture currentListItem(const ImageList& list) const;
 
     Services m_services;
     Form1Controls m_controls;
@@ -156,6 +177,8 @@ private:
     std::unique_ptr<Form4> m_form4;
     std::unique_ptr<Form5> m_form5;
     std::unique_ptr<Form6> m_form6;
+    std::unique_ptr<frmGanzeSeite> m_ganzeSeite;
+    std::unique_ptr<frmPassbild> m_passbild;
     std::unique_ptr<HelpLauncher> m_help;
 
     MainWindowLayout::Frames m_frames;

@@ -11,12 +11,12 @@ RecordingPrinterSurface::RecordingPrinterSurface(int portraitWidth, int portrait
 void RecordingPrinterSurface::setOrientation(int orientation)
 {
     m_orientation = orientation;
-    m_calls.push_back({.kind = Call::Kind::SetOrientation, .value = orientation});
+    record({.kind = Call::Kind::SetOrientation, .value = orientation});
 }
 
 void RecordingPrinterSurface::setScaleMode(int scaleMode)
 {
-    m_calls.push_back({.kind = Call::Kind::SetScaleMode, .value = scaleMode});
+    record({.kind = Call::Kind::SetScaleMode, .value = scaleMode});
 }
 
 int RecordingPrinterSurface::pageWidth() const
@@ -31,22 +31,29 @@ int RecordingPrinterSurface::pageHeight() const
 
 void RecordingPrinterSurface::drawPicture(const Picture& picture, double left, double top, double width, double height)
 {
-    m_calls.push_back({.kind = Call::Kind::DrawPicture, .image = picture.image, .rect = QRectF(left, top, width, height)});
+    record({.kind = Call::Kind::DrawPicture, .image = picture.image, .rect = QRectF(left, top, width, height)});
 }
 
 void RecordingPrinterSurface::drawLine(double x1, double y1, double x2, double y2, int colour, int flags)
 {
-    m_calls.push_back({.kind = Call::Kind::DrawLine, .line = QLineF(x1, y1, x2, y2), .colour = colour, .flags = flags});
+    record({.kind = Call::Kind::DrawLine, .line = QLineF(x1, y1, x2, y2), .colour = colour, .flags = flags});
 }
 
 bool RecordingPrinterSurface::endDocument(QString* error)
 {
-    m_calls.push_back({.kind = Call::Kind::EndDocument});
+    record({.kind = Call::Kind::EndDocument});
     if (m_failure.isEmpty())
         return true;
     if (error)
         *error = m_failure;
     return false;
+}
+
+void RecordingPrinterSurface::record(Call call)
+{
+    m_calls.push_back(std::move(call));
+    if (m_handler)
+        m_handler(m_calls.back());
 }
 
 std::vector<RecordingPrinterSurface::Call> RecordingPrinterSurface::calls(Call::Kind kind) const

@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 #include "PrinterSurface.h"
@@ -47,10 +48,17 @@ public:
     // An empty error lets jobs succeed again.
     void failJobs(const QString& error) { m_failure = error; }
 
+    // Runs after each call is recorded, so a test can look at the windows while a job is
+    // under way.
+    void setCallHandler(std::function<void(const Call&)> handler) { m_handler = std::move(handler); }
+
 private:
+    void record(Call call);
+
     int m_portraitWidth;
     int m_portraitHeight;
     int m_orientation = Portrait;
     QString m_failure;
     std::vector<Call> m_calls;
+    std::function<void(const Call&)> m_handler;
 };

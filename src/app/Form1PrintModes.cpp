@@ -1,0 +1,81 @@
+#include "Form1.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+
+#include "CheckBox.h"
+#include "CurrentPictureSaving.h"
+#include "Form4.h"
+#include "ProgressText.h"
+#include "WindowCodes.h"
+#include "frmGanzeSeite.h"
+#include "frmPassbild.h"
+
+Picture Form1::currentListItem(const ImageList& list) const
+{
+    return list.count() >= aktuellesbild ? list.item(aktuellesbild) : Picture::empty();
+}
+
+Picture Form1::loadedPicture() const
+{
+    return currentListItem(ImageList1);
+}
+
+Picture Form1::turnedPicture() const
+{
+    return currentListItem(ImageList2);
+}
+
+CurrentPicture::Options Form1::options() const
+{
+    return {m_controls.Check1->value(), m_controls.Check2->value(), m_controls.Check3->value()};
+}
+
+void Form1::showPassportProgress(int maximum)
+{
+    Status = ProgressTitle::PassportPhotos;
+    Form4& progress = form4();
+    progress.ProgressBar1()->setMaximum(maximum);
+    progress.ProgressBar1()->setValue(0);
+    progress.show();
+    QCoreApplication::processEvents();
+}
+
+void Form1::setPassportProgress(int done)
+{
+    Form4& progress = form4();
+    progress.ProgressBar1()->setValue(done);
+    progress.lblProzent()->setText(percentDoneText(done, progress.ProgressBar1()->maximum()));
+    QCoreApplication::processEvents();
+}
+
+void Form1::hidePassportProgress()
+{
+    form4().hide();
+}
+
+void Form1::speichern_unter_Click()
+{
+    CurrentPictureSaving::saveAs(m_services.dialogs,
+                                 {loadedPicture(), turnedPicture(), m_controls.Check3->value() != 0});
+}
+
+// Each opening makes the window afresh, as the one before was unloaded when it closed.
+void Form1::ganzseitendruck_Click()
+{
+    setEnabled(false);
+    m_ganzeSeite = std::make_unique<frmGanzeSeite>(ModeWindow::Services{
+        *this, *this, m_services.dialogs, m_services.printerSurface, m_services.printer, this});
+    m_ganzeSeite->show();
+    m_ganzeSeite->Werte_Übernehmen();
+}
+
+void Form1::passbilddruck_Click()
+{
+    setEnabled(false);
+    m_passbild = std::make_unique<frmPassbild>(ModeWindow::Services{
+        *this, *this, m_services.dialogs, m_services.printerSurface, m_services.printer, this});
+    m_passbild->show();
+    m_passbild->Werte_Übernehmen();
+}
