@@ -1,7 +1,10 @@
 #include "PagePreview.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <qdrawutil.h>
+
+#include <cmath>
 
 #include "PageGeometry.h"
 #include "Units.h"
@@ -18,6 +21,22 @@ constexpr std::array<TwipsRect, PagePreview::kSlotCount> kFrameDesignRects{{
     {120, 720, 495, 495},
     {720, 720, 495, 495},
 }};
+
+// Where a frame's picture lands, in device pixels: its rectangle in twips within the frame,
+// scaled so that the frame's exact twips fill its rounded pixel box (a stretched picture
+// leaves no stripe of background at the right or bottom edge), edges rounded to whole pixels.
+QRect pictureDevicePixels(const QRect& box, const SlotFrame& frame, double pixelRatio)
+{
+    const double scaleX = box.width() / frame.width();
+    const double scaleY = box.height() / frame.height();
+    const QRectF& picture = frame.pictureRect();
+    const auto devicePixel = [pixelRatio](double logical) { return int(std::lround(logical * pixelRatio)); };
+    const int left = devicePixel(box.left() + picture.left() * scaleX);
+    const int top = devicePixel(box.top() + picture.top() * scaleY);
+    const int right = devicePixel(box.left() + picture.right() * scaleX);
+    const int bottom = devicePixel(box.top() + picture.bottom() * scaleY);
+    return QRect(left, top, std::max(0, right - left), std::max(0, bottom - top));
+}
 
 } // namespace
 
@@ -95,14 +114,20 @@ void PagePreview::setFramePicture(int k, const QImage& picture, const QRectF& tw
     slotFrame(k)->setDrawing(picture, twipsRect);
 }
 
+const QImage& PagePreview::paintedCopy(int k) const
+{
+    return m_copies.at(std::size_t(k - 1)).current();
+}
+
 void PagePreview::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     const QRect inner = rect().adjusted(kBorderPixels, kBorderPixels, -kBorderPixels, -kBorderPixels);
     painter.setClipRect(inner);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const SlotFrame* frame : m_frames) {
+    const double pixelRatio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
+    for (int k = 1; k <= kSlotCount; ++k) {
+        const SlotFrame* frame = slotFrame(k);
         if (!frame->isVisible())
             continue;
         const QRect box = frame->rect().toPixels().translated(inner.topLeft());
@@ -112,11 +137,11 @@ void PagePreview::paintEvent(QPaintEvent*)
         painter.setClipRect(box, Qt::IntersectClip);
         painter.fillRect(box, palette().color(QPalette::Base));
         if (frame->hasDrawing() && frame->width() > 0 && frame->height() > 0) {
-            // The frame's exact twips fill its rounded pixel box, so a stretched picture
-            // leaves no stripe of background at the right or bottom edge.
-            painter.translate(box.topLeft());
-            painter.scale(box.width() / frame->width(), box.height() / frame->height());
-            painter.drawImage(frame->pictureRect(), frame->picture());
+            const QRect target = pictureDevicePixels(box, *frame, pixelRatio);
+            const QImage& copy = m_copies.at(std::size_t(k - 1)).of(frame->picture(), target.size());
+            if (!copy.isNull())
+                painter.drawImage(QRectF(QPointF(target.topLeft()) / pixelRatio, QSizeF(target.size()) / pixelRatio),
+                                  copy);
         }
         painter.restore();
     }

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "Arrangement.h"
+#include "ScaledCopy.h"
 #include "SlotFrame.h"
 #include "TwipsRect.h"
 
@@ -14,7 +15,10 @@
 // the four slot frames Picture5 … Picture8 inside it. Its outer size in twips (P1W × P1H) is
 // kept exactly as set; the frames count from the inner area, 2 pixels in from each side.
 // Everything is converted to pixels only when painted. The frames are owned as QObject
-// children and found by their object names.
+// children and found by their object names. Each frame's picture is painted from a copy
+// scaled to the pixels it covers, made at the first paint that needs it and kept while the
+// picture and that size stay the same, so repainting and re-arranging alike cost a copy of
+// pixels.
 class PagePreview : public QWidget {
     Q_OBJECT
 
@@ -44,6 +48,8 @@ public:
     // The frames' drawings: picture k scaled into a rectangle in twips within its frame.
     void clearFramePictures();
     void setFramePicture(int k, const QImage& picture, const QRectF& twipsRect);
+    // The scaled copy slot k's picture was last painted from (null before its first paint).
+    const QImage& paintedCopy(int k) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -51,4 +57,5 @@ protected:
 private:
     TwipsRect m_geometry;
     std::array<SlotFrame*, kSlotCount> m_frames{};
+    std::array<ScaledCopy, kSlotCount> m_copies;
 };

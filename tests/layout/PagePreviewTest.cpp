@@ -6,6 +6,7 @@
 #include "PagePreview.h"
 #include "PrintFormat.h"
 #include "QtPrinting.h"
+#include "TestPictures.h"
 
 namespace {
 
@@ -159,6 +160,63 @@ TEST_F(PagePreviewPaintTest, hidden_and_collapsed_frames_show_nothing)
     EXPECT_EQ(pixel(2 + 30, 2 + 30), QColor(Qt::blue));
     EXPECT_EQ(pixel(2 + 100, 2 + 30), QColor(Qt::white)) << "the hidden frame";
     EXPECT_EQ(pixel(2 + 1, 2 + 1), QColor(Qt::white)) << "the collapsed frames at the corner";
+}
+
+TEST_F(PagePreviewPaintTest, fine_detail_shrunk_tenfold_is_painted_even_grey)
+{
+    // A 1-pixel checkerboard of 1000 pixels stretched over a frame of 909 twips, 60 pixels wide.
+    preview.resetSlotFrames();
+    preview.placeSlotFrame(1, 9, 9, 1, 1);
+    preview.setFramePicture(1, TestPictures::stripes({1000, 1000}, 2, true), QRectF(0, 0, 909, 909.09));
+    grab();
+
+    const TestPictures::GreyRange range = TestPictures::greyRange(grabbed, QRect(2 + 7, 2 + 7, 60, 60));
+    EXPECT_GE(range.darkest, 124);
+    EXPECT_LE(range.lightest, 131);
+}
+
+TEST_F(PagePreviewPaintTest, on_a_screen_of_twice_the_pixels_the_copy_has_twice_the_pixels)
+{
+    preview.resetSlotFrames();
+    preview.placeSlotFrame(1, 9, 9, 1, 1);
+    preview.setFramePicture(1, TestPictures::stripes({1000, 1000}, 2, true), QRectF(0, 0, 909, 909.09));
+    QImage screen(preview.size() * 2, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(2);
+    preview.render(&screen);
+
+    EXPECT_EQ(preview.paintedCopy(1).size(), QSize(120, 120));
+    const TestPictures::GreyRange range = TestPictures::greyRange(screen, QRect(2 * (2 + 7), 2 * (2 + 7), 120, 120));
+    EXPECT_GE(range.darkest, 124);
+    EXPECT_LE(range.lightest, 131);
+}
+
+TEST_F(PagePreviewPaintTest, the_scaled_copy_is_kept_until_the_picture_or_the_frame_changes)
+{
+    const QImage loaded = TestPictures::noise({400, 300});
+    const QImage turned = TestPictures::noise({300, 400}, 2);
+    preview.resetSlotFrames();
+    preview.placeSlotFrame(1, 9, 9, 1, 1);
+    preview.setFramePicture(1, loaded, QRectF(0, 0, 909, 909.09));
+    grab();
+    const QImage& copy = preview.paintedCopy(1);
+    EXPECT_EQ(copy.size(), QSize(60, 60)) << "the frame's pixels";
+    const qint64 first = copy.cacheKey();
+
+    grab();
+    EXPECT_EQ(preview.paintedCopy(1).cacheKey(), first) << "repainted";
+    preview.clearFramePictures();
+    preview.setFramePicture(1, loaded, QRectF(0, 0, 909, 909.09));
+    grab();
+    EXPECT_EQ(preview.paintedCopy(1).cacheKey(), first) << "arranged again alike";
+
+    preview.setFramePicture(1, turned, QRectF(0, 0, 909, 909.09));
+    grab();
+    EXPECT_NE(preview.paintedCopy(1).cacheKey(), first) << "the other copy chosen";
+
+    preview.placeSlotFrame(1, 9, 13, 1, 1);
+    preview.setFramePicture(1, turned, QRectF(0, 0, 909, 1313.13));
+    grab();
+    EXPECT_EQ(preview.paintedCopy(1).size(), QSize(60, 87)) << "the frame resized";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace TestPictures {
@@ -31,6 +32,30 @@ QImage halves(QSize size)
     QPainter painter(&image);
     painter.fillRect(QRect(0, 0, size.width() / 2, size.height()), Qt::red);
     return image;
+}
+
+QImage stripes(QSize size, int whiteEvery, bool checkered)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const int shift = checkered ? y : 0;
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = (x + shift) % whiteEvery == 0 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+    }
+    return image;
+}
+
+GreyRange greyRange(const QImage& image, const QRect& area)
+{
+    GreyRange range;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int grey = qGray(image.pixel(x, y));
+            range.darkest = std::min(range.darkest, grey);
+            range.lightest = std::max(range.lightest, grey);
+        }
+    return range;
 }
 
 QByteArray versionFiveBmp(const QImage& image)

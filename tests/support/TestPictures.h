@@ -25,6 +25,18 @@ QImage noise(QSize size, quint32 seed = 1);
 // A picture whose left half is red and right half blue: a turned or squeezed copy shows it.
 QImage halves(QSize size);
 
+// Fine detail: black and white columns, `whiteEvery` apart (one white column, then
+// whiteEvery − 1 black ones); with `checkered`, every row is shifted by one, so 2 gives a
+// 1-pixel checkerboard.
+QImage stripes(QSize size, int whiteEvery, bool checkered);
+
+// The darkest and the lightest grey (qGray) within `area` of `image`.
+struct GreyRange {
+    int darkest = 255;
+    int lightest = 0;
+};
+GreyRange greyRange(const QImage& image, const QRect& area);
+
 // A 24-bit uncompressed BMP with the 124-byte version-5 information header and the pixel data
 // at offset 138, rows bottom-up and padded to four bytes, its header filled as a scanner fills it.
 QByteArray versionFiveBmp(const QImage& image);
