@@ -17,7 +17,6 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -31,6 +30,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "BenchFigures.h"
 #include "PictureFile.h"
 #include "PicturePreparation.h"
 #include "PictureTurn.h"
@@ -39,15 +39,12 @@ extern char** environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using BenchFigures::Clock;
+using BenchFigures::median;
+using BenchFigures::millisecondsSince;
 
 constexpr int kPhotoWidth = 6000;
 constexpr int kPhotoHeight = 4000;
-
-double millisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 // The open step and the take-over: decoded reduced, drawn at the prepared size, turned.
 int prepareOnce(const QString& path)
@@ -129,13 +126,6 @@ std::optional<ChildRun> runChild(const std::vector<std::string>& arguments, cons
     std::ifstream output(outputFile);
     std::getline(output, run.output);
     return run;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 struct Series {

@@ -1,0 +1,456 @@
+// Re-arranging and redrawing the page preview of the main window with four photos, at the
+// window's design size and at the size it has maximised on a 1920 × 1080 screen, and the time
+// from the start of the program to its first painted window.
+//
+//   preview_benchmark [runs]             all figures (default 15 runs)
+//   preview_benchmark --first-paint DIR  shows the main window as the program does, with DIR as
+//                                        its program folder, prints a line once the window has
+//                                        been painted and ends at once
+//   preview_benchmark --first-paint-empty the same with an empty window, for comparison
+//
+// Each start is a process of its own, timed from its spawning until its line arrives; its
+// processor time (user and system) is reported beside it, as a loaded machine stretches the
+// wall-clock time.
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QPainter>
+#include <QPrinter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "BenchFigures.h"
+#include "Form1.h"
+#include "GermanTranslations.h"
+#include "PagePreview.h"
+#include "PictureTurn.h"
+#include "ProgramFont.h"
+#include "QtDialogs.h"
+#include "QtPrinterSurface.h"
+#include "SystemClipboard.h"
+
+extern char** environ;
+
+namespace {
+
+using BenchFigures::Clock;
+using BenchFigures::median;
+using BenchFigures::millisecondsSince;
+
+// A maximised window on a 1920 × 1080 screen, less a title bar.
+constexpr QSize kMaximisedWindow(1920, 1050);
+constexpr QSize kPhotoSize(1200, 900);
+constexpr int kFirstPaintTimeoutMs = 30000;
+
+// The main window with the services main() gives it.
+struct ProgramWindow {
+    explicit ProgramWindow(const QString& programFolder)
+        : printer(QPrinter::HighResolution)
+        , printerSurface(printer)
+        , window({programFolder, dialogs, printerSurface, clipboard, programFolder, &printer})
+    {
+        dialogs.setParentWidget(&window);
+    }
+
+    QPrinter printer;
+    QtPrinterSurface printerSurface;
+    SystemClipboard clipboard;
+    QtDialogs dialogs;
+    Form1 window;
+};
+
+void setUpLikeTheProgram(QApplication& application)
+{
+    application.setApplicationName(QStringLiteral("Kaleoform"));
+    ProgramFont::install(application);
+    installGermanTranslations(application);
+}
+
+// Reports the first paint of the window, after the whole window has been painted and flushed.
+class FirstPaintReport : public QObject {
+public:
+    explicit FirstPaintReport(const QWidget& window)
+        : m_window(window)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        if (!m_seen && event->type() == QEvent::Paint && widget && widget->window() == &m_window) {
+            m_seen = true;
+            QTimer::singleShot(0, [] {
+                std::puts("painted");
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    const QWidget& m_window;
+    bool m_seen = false;
+};
+
+int showUntilFirstPaint(QApplication& application, const QString& programFolder)
+{
+    setUpLikeTheProgram(application);
+    ProgramWindow program(programFolder);
+    FirstPaintReport report(program.window);
+    application.installEventFilter(&report);
+    program.window.show();
+    return application.exec();
+}
+
+int showEmptyUntilFirstPaint(QApplication& application)
+{
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Kaleoform V2.1.1"));
+    window.resize(477, 520); // the main window's first size
+    FirstPaintReport report(window);
+    application.installEventFilter(&report);
+    window.show();
+    return application.exec();
+}
+
+struct Start {
+    double milliseconds = 0;
+    double processorMilliseconds = 0;
+    long maxRssKilobytes = 0;
+};
+
+double milliseconds(const timeval& time)
+{
+    return time.tv_sec * 1000.0 + time.tv_usec / 1000.0;
+}
+
+// Spawns `self` with `arguments` and times it until its line arrives.
+std::optional<Start> timeOneStart(const std::string& self, const std::vector<std::string>& extraArguments)
+{
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0)
+        return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    std::vector<std::string> arguments = {self};
+    arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    const Clock::time_point start = Clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    if (spawned != 0) {
+        close(pipeEnds[0]);
+        return std::nullopt;
+    }
+    pollfd wanted{pipeEnds[0], POLLIN, 0};
+    char line[16] = {};
+    const bool arrived = poll(&wanted, 1, kFirstPaintTimeoutMs) == 1 && read(pipeEnds[0], line, sizeof line) > 0;
+    const double milliseconds = millisecondsSince(start);
+    close(pipeEnds[0]);
+    if (!arrived)
+        kill(pid, SIGKILL);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (!arrived || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return Start{milliseconds, ::milliseconds(usage.ru_utime) + ::milliseconds(usage.ru_stime), usage.ru_maxrss};
+}
+
+// A photo-like picture: colour gradients with grain, and a corner of fine checkerboard.
+QImage photo(int seed)
+{
+    QImage image(kPhotoSize, QImage::Format_RGB32);
+    QRandomGenerator random{quint32(seed)};
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grain = int(random.bounded(17)) - 8;
+            if (x < 200 && y < 200) {
+                line[x] = (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+                continue;
+            }
+            const int r = std::clamp(30 * seed + x * 150 / image.width() + grain, 0, 255);
+            const int g = std::clamp(60 + y * 160 / image.height() + grain, 0, 255);
+            const int b = std::clamp(220 - (x + y) * 150 / (image.width() + image.height()) + grain, 0, 255);
+            line[x] = qRgb(r, g, b);
+        }
+    }
+    return image;
+}
+
+// Slots 1 … 4 with a photo each, as loading leaves them, with the aspect kept.
+constexpr int kFormats[] = {3, 4, 9, 5}; // 9cm x 13cm, 10cm x10cm, 7cm x 10cm, 10cm x 13cm
+
+void fillFourSlots(Form1& window)
+{
+    for (int k = 1; k <= Form1::kSlotCount; ++k) {
+        const Picture loaded = Picture::fromImage(photo(k));
+        window.ImageList1.add(k, loaded);
+        window.ImageList2.add(k, Picture::fromImage(turnCounterClockwise(loaded.image, nullptr)));
+        ImageSlot& slot = window.slots[std::size_t(k)];
+        slot.source = QStringLiteral("/bilder/foto%1.jpg").arg(k);
+        slot.keepAspect = 1;
+        slot.formats[std::size_t(kFormats[k - 1] - 1)] = ImageSlot::kChosen;
+    }
+    window.ShowCurrentSlot();
+}
+
+// Lets the window system's answers arrive (a resize is confirmed asynchronously) and the
+// window repaint, for `milliseconds`.
+void settle(int milliseconds)
+{
+    const Clock::time_point start = Clock::now();
+    while (millisecondsSince(start) < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+bool resizeWindow(Form1& window, QSize size)
+{
+    window.setFixedSize(size);
+    settle(150);
+    return window.size() == size;
+}
+
+// Wall-clock and processor time of one measured step.
+struct Timing {
+    double wall = 0;
+    double processor = 0;
+};
+
+double processorMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+}
+
+template <typename Step>
+Timing timed(Step step)
+{
+    const Clock::time_point start = Clock::now();
+    const double processorStart = processorMilliseconds();
+    step();
+    return {millisecondsSince(start), processorMilliseconds() - processorStart};
+}
+
+// One press of Command3 (the arrangement and the drawing of the page preview) until the
+// preview is painted and no event is left.
+void arrangeAndPaint(Form1& window)
+{
+    window.Command3_Click();
+    window.Picture1().repaint();
+    QCoreApplication::processEvents();
+}
+
+// For comparison: painting the frames with the painter scaling every picture afresh.
+void paintScalingEachTime(const PagePreview& preview, QImage& canvas)
+{
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int k = 1; k <= PagePreview::kSlotCount; ++k) {
+        const SlotFrame& frame = *preview.slotFrame(k);
+        const QRect box = frame.rect().toPixels().translated(PagePreview::kBorderPixels, PagePreview::kBorderPixels);
+        if (!frame.hasDrawing() || box.isEmpty())
+            continue;
+        painter.save();
+        painter.setClipRect(box);
+        painter.translate(box.topLeft());
+        painter.scale(box.width() / frame.width(), box.height() / frame.height());
+        painter.drawImage(frame.pictureRect(), frame.picture());
+        painter.restore();
+    }
+}
+
+struct Series {
+    std::vector<double> wall, processor;
+
+    void add(const Timing& timing)
+    {
+        wall.push_back(timing.wall);
+        processor.push_back(timing.processor);
+    }
+};
+
+enum Measure { Arranged, FirstAfterResize, Repainted, ScaledEachPaint, kMeasureCount };
+const char* const kMeasureNames[kMeasureCount] = {"re-arrange and redraw", "the same, first after a resize",
+                                                  "repaint only", "for comparison: scaling at each paint"};
+
+struct SizeFigures {
+    const char* name;
+    QSize window;
+    QSize preview;
+    Series series[kMeasureCount];
+};
+
+bool allFourPlaced(const Form1& window)
+{
+    for (int k = 1; k <= Form1::kSlotCount; ++k)
+        if (window.arrangement().slot(k).outcome != SlotOutcome::Placed)
+            return false;
+    return true;
+}
+
+QString dimensions(QSize size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+void printPreviewFigures(const SizeFigures (&sizes)[2], int runs)
+{
+    std::printf("Page preview with four %d x %d photos (9x13, 10x10, 7x10, 10x13, aspect kept), platform %s,\n"
+                "median of %d runs, wall-clock ms (processor ms):\n",
+                kPhotoSize.width(), kPhotoSize.height(), qPrintable(QGuiApplication::platformName()), runs);
+    std::printf("  %-38s", "");
+    for (const SizeFigures& size : sizes)
+        std::printf(" %-11s %-10s", size.name, qPrintable(dimensions(size.window)));
+    std::printf("\n  %-38s", "");
+    for (const SizeFigures& size : sizes)
+        std::printf(" %-22s", qPrintable(QStringLiteral("preview ") + dimensions(size.preview)));
+    std::printf("\n");
+    for (int m = 0; m < kMeasureCount; ++m) {
+        std::printf("  %-38s", kMeasureNames[m]);
+        for (const SizeFigures& size : sizes)
+            std::printf(" %8.2f (%8.2f)     ", median(size.series[m].wall), median(size.series[m].processor));
+        std::printf("\n");
+    }
+    std::printf("  aim: re-arrange and redraw under 3 ms\n\n");
+}
+
+// Starts the program and an empty window, each in a process of its own, until their first paint.
+bool measureStarts(const std::string& self, const std::string& programFolder, int runs)
+{
+    struct StartSeries {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::vector<double> wall, processor;
+        long maxRssKilobytes = 0;
+    };
+    StartSeries series[] = {{"Kaleoform", {"--first-paint", programFolder}, {}, {}},
+                            {"an empty Qt main window", {"--first-paint-empty"}, {}, {}}};
+    // One unmeasured start of each first: it finds the libraries in the cache and writes the
+    // settings file, which later starts read.
+    for (int run = -1; run < runs; ++run) {
+        for (StartSeries& s : series) {
+            const std::optional<Start> start = timeOneStart(self, s.arguments);
+            if (!start) {
+                std::fprintf(stderr, "%s did not paint its window within %d s.\n", s.name,
+                             kFirstPaintTimeoutMs / 1000);
+                return false;
+            }
+            if (run < 0)
+                continue;
+            s.wall.push_back(start->milliseconds);
+            s.processor.push_back(start->processorMilliseconds);
+            s.maxRssKilobytes = std::max(s.maxRssKilobytes, start->maxRssKilobytes);
+        }
+    }
+    std::printf("Start to first painted window, median of %d starts (aim: under 200 ms):\n", runs);
+    for (const StartSeries& s : series)
+        std::printf("  %-24s %7.1f ms   processor %6.1f ms   peak %5.1f MB\n", s.name, median(s.wall),
+                    median(s.processor), s.maxRssKilobytes / 1024.0);
+    rusage own{};
+    getrusage(RUSAGE_SELF, &own);
+    std::printf("  (a peak at or below this launcher's own %.1f MB is the launcher's)\n\n", own.ru_maxrss / 1024.0);
+    return true;
+}
+
+bool measurePreview(const QString& programFolder, int runs)
+{
+    SizeFigures sizes[2] = {{"design size", {}, {}, {}}, {"maximised", kMaximisedWindow, {}, {}}};
+    {
+        ProgramWindow program(programFolder);
+        Form1& window = program.window;
+        // Command3 is pressed here, not by Timer1 after each resize, so that the first
+        // arrangement at a new size is the one measured.
+        window.Timer1().blockSignals(true);
+        window.show();
+        settle(150);
+        fillFourSlots(window);
+        settle(150);
+        sizes[0].window = window.size();
+        for (int run = -1; run < runs; ++run) {
+            for (SizeFigures& size : sizes) {
+                if (!resizeWindow(window, size.window)) {
+                    std::fprintf(stderr, "The window did not take the size %dx%d.\n", size.window.width(),
+                                 size.window.height());
+                    return false;
+                }
+                const Timing first = timed([&] { arrangeAndPaint(window); });
+                const Timing again = timed([&] { arrangeAndPaint(window); });
+                if (!allFourPlaced(window)) {
+                    std::fprintf(stderr, "The four photos were not all placed.\n");
+                    return false;
+                }
+                QImage canvas(window.Picture1().size(), QImage::Format_RGB32);
+                const Timing repainted = timed([&] { window.Picture1().repaint(); });
+                const Timing scaledEachPaint = timed([&] { paintScalingEachTime(window.Picture1(), canvas); });
+                if (run < 0)
+                    continue; // an unmeasured round first
+                size.preview = window.Picture1().size();
+                size.series[Arranged].add(again);
+                size.series[FirstAfterResize].add(first);
+                size.series[Repainted].add(repainted);
+                size.series[ScaledEachPaint].add(scaledEachPaint);
+            }
+        }
+    }
+    printPreviewFigures(sizes, runs);
+    return true;
+}
+
+int measure(QApplication& application, const std::string& self, int runs)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return 1;
+    // The starts first, while this launcher is still small: a child's peak memory counts from
+    // its parent's.
+    if (!measureStarts(self, folder.path().toStdString(), runs))
+        return 1;
+    setUpLikeTheProgram(application);
+    const bool measured = measurePreview(folder.path(), runs);
+    double load[3] = {};
+    if (getloadavg(load, 3) == 3)
+        std::printf("(load average %.1f on %d processors while measuring)\n", load[0], QThread::idealThreadCount());
+    return measured ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    if (argc == 3 && std::string(argv[1]) == "--first-paint")
+        return showUntilFirstPaint(application, QString::fromLocal8Bit(argv[2]));
+    if (argc == 2 && std::string(argv[1]) == "--first-paint-empty")
+        return showEmptyUntilFirstPaint(application);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    return measure(application, QCoreApplication::applicationFilePath().toStdString(), runs);
+}
