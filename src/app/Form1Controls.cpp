@@ -13,6 +13,7 @@
 
 #include "PictureBox.h"
 #include "CheckBox.h"
+#include "FrameBox.h"
 #include "OptionButton.h"
 #include "PictureButton.h"
 #include "MainWindowLayout.h"
@@ -37,8 +38,9 @@ struct ControlRow {
 
 // Design places in twips; the layout arithmetic moves most of them when the window is sized.
 // The data panel's controls take theirs from the layout's own design table.
-// The check boxes reach nearly to the right edge of their frame, where a dialog font on
-// Linux needs a little more room than the original design gave them.
+// The check boxes reach nearly to the right edge of their frame, and the option buttons of a
+// column are all as wide as the column, where a dialog font on Linux needs a little more room
+// than the original design gave them.
 const ControlRow kControls[] = {
     {"Frame2", Kind::Frame, nullptr, "Bilddaten", nullptr, {120, 0, 4455, 7095}},
     {"Label1", Kind::Label, "Frame2", "Bild Nr.", nullptr, kDesign.label1},
@@ -64,12 +66,12 @@ const ControlRow kControls[] = {
     {"Option1", Kind::Option, "Frame4", "9cm x 9cm", nullptr, {120, 240, 2175, 255}},
     {"Option2", Kind::Option, "Frame4", "9cm x 11cm", nullptr, {120, 480, 2175, 255}},
     {"Option3", Kind::Option, "Frame4", "9cm x 13cm", nullptr, {120, 720, 2175, 255}},
-    {"Option4", Kind::Option, "Frame4", "10cm x10cm", nullptr, {120, 960, 1335, 255}},
-    {"Option5", Kind::Option, "Frame4", "10cm x 13cm", nullptr, {120, 1200, 1335, 255}},
-    {"Option6", Kind::Option, "Frame4", "10cm x 15cm", nullptr, {120, 1440, 1335, 255}},
-    {"Option7", Kind::Option, "Frame4", "13cm x 13cm", nullptr, {2520, 240, 1335, 255}},
-    {"Option8", Kind::Option, "Frame4", "13cm x 18cm", nullptr, {2520, 480, 1335, 255}},
-    {"Option9", Kind::Option, "Frame4", "7cm x 10cm", nullptr, {2520, 720, 1215, 255}},
+    {"Option4", Kind::Option, "Frame4", "10cm x10cm", nullptr, {120, 960, 2175, 255}},
+    {"Option5", Kind::Option, "Frame4", "10cm x 13cm", nullptr, {120, 1200, 2175, 255}},
+    {"Option6", Kind::Option, "Frame4", "10cm x 15cm", nullptr, {120, 1440, 2175, 255}},
+    {"Option7", Kind::Option, "Frame4", "13cm x 13cm", nullptr, {2520, 240, 1575, 255}},
+    {"Option8", Kind::Option, "Frame4", "13cm x 18cm", nullptr, {2520, 480, 1575, 255}},
+    {"Option9", Kind::Option, "Frame4", "7cm x 10cm", nullptr, {2520, 720, 1575, 255}},
     {"Command3", Kind::Button, "Frame4", "Command3", nullptr, {2520, 1200, 1575, 615}},
     {"Command5", Kind::PictureButton, "Frame2", "Zurück zu Bild Nr.", "Zum vorherigen Bild gehen",
      kDesign.command5, QStyle::SP_ArrowLeft},
@@ -87,7 +89,7 @@ QWidget* makeControl(const ControlRow& row, QWidget* parent)
     QWidget* widget = nullptr;
     switch (row.kind) {
     case Kind::Frame:
-        widget = new QGroupBox(caption, parent);
+        widget = new FrameBox(caption, parent);
         break;
     case Kind::Label: {
         auto* label = new QLabel(caption, parent);
