@@ -164,6 +164,8 @@ private:
     void takeIntoCurrentSlot(const QString& source, const Picture& picture);
     Picture turnWithProgress(const Picture& picture);
     void showCurrentPicture();
+    // The page preview's cut marks as the slots ask for them now; the page stays as arranged.
+    void showCutMarks();
     bool askYesNo(const QString& title, const QString& text);
     PreviewFrames previewFrames() const;
     bool confirmDroppingSlots(int format);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "CheckBox.h"
+#include "CutMarks.h"
 #include "FitPictureToBox.h"
 #include "PagePreview.h"
 #include "PagePreviewPlan.h"
@@ -63,7 +64,15 @@ void Form1::DrawPagePreview()
         const ImageList& copies = drawing->copy == PictureCopy::Turned ? ImageList2 : ImageList1;
         m_picture1->setFramePicture(k, copies.item(k).image, drawing->rect);
     }
+    showCutMarks();
     unsetCursor();
+}
+
+void Form1::showCutMarks()
+{
+    for (int k = 1; k <= kSlotCount; ++k)
+        m_picture1->setFrameCutMarks(
+            k, PaperPlacement::slotGetsCutMarks(slots[std::size_t(k)], m_picture1->slotFrame(k)->rect()));
 }
 
 void Form1::DrawCurrentPreview()

@@ -168,7 +168,9 @@ void Form1::Check3_Click()
 
 void Form1::Check2_Click()
 {
-    if (!m_slotLoading)
+    if (!m_slotLoading) {
         SyncCurrentSlot();
+        showCutMarks();
+    }
 }
 

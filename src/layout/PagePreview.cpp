@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "CutMarks.h"
 #include "PageGeometry.h"
 #include "Units.h"
 
@@ -36,6 +37,12 @@ QRect pictureDevicePixels(const QRect& box, const SlotFrame& frame, double pixel
     const int right = devicePixel(box.left() + picture.right() * scaleX);
     const int bottom = devicePixel(box.top() + picture.bottom() * scaleY);
     return QRect(left, top, std::max(0, right - left), std::max(0, bottom - top));
+}
+
+// A mark's end in whole pixels, rounded like the frame's edges (TwipsRect::toPixels).
+QPoint toPixels(const QPointF& twips)
+{
+    return QPoint(int(std::lround(Units::twipsToPixels(twips.x()))), int(std::lround(Units::twipsToPixels(twips.y()))));
 }
 
 } // namespace
@@ -119,6 +126,11 @@ const QImage& PagePreview::paintedCopy(int k) const
     return m_copies.at(std::size_t(k - 1)).current();
 }
 
+void PagePreview::setFrameCutMarks(int k, bool shown)
+{
+    slotFrame(k)->setCutMarks(shown);
+}
+
 void PagePreview::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -145,6 +157,29 @@ void PagePreview::paintEvent(QPaintEvent*)
         }
         painter.restore();
     }
+    for (const SlotFrame* frame : m_frames) {
+        if (frame->isVisible() && frame->hasCutMarks())
+            paintCutMarks(painter, inner, *frame);
+    }
     painter.setClipping(false);
     qDrawWinPanel(&painter, rect(), palette(), true);
+}
+
+void PagePreview::paintCutMarks(QPainter& painter, const QRect& inner, const SlotFrame& frame) const
+{
+    // Marks may reach over a neighbour's picture, as on paper, but never into their own frame.
+    const QRect box = frame.rect().toPixels().translated(inner.topLeft());
+    painter.save();
+    painter.setClipRegion(QRegion(inner).subtracted(QRegion(box)));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(Qt::black, 0));
+    for (const QLineF& mark : PaperPlacement::cutMarksInPreview(frame.rect(), outerWidth(), outerHeight())) {
+        const QPoint from = toPixels(mark.p1()) + inner.topLeft();
+        QPoint to = toPixels(mark.p2()) + inner.topLeft();
+        // However small the preview, a mark keeps at least one pixel beyond the corner.
+        if (to == from)
+            to += QPoint(mark.dx() > 0 ? 1 : mark.dx() < 0 ? -1 : 0, mark.dy() > 0 ? 1 : mark.dy() < 0 ? -1 : 0);
+        painter.drawLine(from, to);
+    }
+    painter.restore();
 }

@@ -4,6 +4,8 @@
 #include <QRectF>
 #include <QWidget>
 
+class QPainter;
+
 #include <array>
 
 #include "Arrangement.h"
@@ -45,16 +47,20 @@ public:
     // Resets the frames, then places or hides each one as the arrangement says.
     void applyArrangement(const Arrangement& arrangement);
 
-    // The frames' drawings: picture k scaled into a rectangle in twips within its frame.
+    // The frames' drawings: picture k scaled into a rectangle in twips within its frame, and
+    // the cut marks at the corners of frame k, drawn over all pictures as on paper.
     void clearFramePictures();
     void setFramePicture(int k, const QImage& picture, const QRectF& twipsRect);
     // The scaled copy slot k's picture was last painted from (null before its first paint).
     const QImage& paintedCopy(int k) const;
+    void setFrameCutMarks(int k, bool shown);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintCutMarks(QPainter& painter, const QRect& inner, const SlotFrame& frame) const;
+
     TwipsRect m_geometry;
     std::array<SlotFrame*, kSlotCount> m_frames{};
     std::array<ScaledCopy, kSlotCount> m_copies;

@@ -44,9 +44,16 @@ void SlotFrame::setDrawing(const QImage& picture, const QRectF& pictureRect)
     Q_EMIT changed();
 }
 
+void SlotFrame::setCutMarks(bool shown)
+{
+    m_cutMarks = shown;
+    Q_EMIT changed();
+}
+
 void SlotFrame::clearDrawing()
 {
     m_picture = QImage();
     m_pictureRect = QRectF();
+    m_cutMarks = false;
     Q_EMIT changed();
 }

@@ -9,7 +9,8 @@
 // One slot's frame in the page preview (Picture5 … Picture8). It is the record of the
 // arrangement: its rectangle counts in twips from the preview's inner top-left corner, kept
 // exactly as computed; the preview paints from it and printing reads it back. It also holds
-// the frame's drawing: one picture (shared, not copied) and where it lies within the frame.
+// the frame's drawing: one picture (shared, not copied) and where it lies within the frame, and
+// whether the cut marks stand at its corners.
 // Owned by its PagePreview as a QObject child, found by its object name.
 class SlotFrame : public QObject {
     Q_OBJECT
@@ -35,6 +36,9 @@ public:
     const QImage& picture() const { return m_picture; }
     const QRectF& pictureRect() const { return m_pictureRect; }
     void setDrawing(const QImage& picture, const QRectF& pictureRect);
+    bool hasCutMarks() const { return m_cutMarks; }
+    void setCutMarks(bool shown);
+    // Removes the picture and the cut marks.
     void clearDrawing();
 
 Q_SIGNALS:
@@ -45,4 +49,5 @@ private:
     bool m_visible = false;
     QImage m_picture;
     QRectF m_pictureRect;
+    bool m_cutMarks = false;
 };

@@ -34,13 +34,9 @@ bool PagePrintJob::PrintPage(QString* error)
         m_letEventsRun();
         PrintSlotPicture(k);
     }
-    // After all pictures, so that a mark reaching into a neighbour's picture lies over it. A slot
-    // the page has no place for (its frame collapsed) gets none: they would stand as a cross
-    // at the sheet's corner around nothing.
+    // After all pictures, so that a mark reaching into a neighbour's picture lies over it.
     for (int k = 1; k <= SlotTable::kSlotCount; ++k) {
-        const ImageSlot& slot = m_slots.slot(k);
-        const TwipsRect& frame = m_frames.frame(k);
-        if (slot.cutMarks == 1 && slot.isFilled() && frame.width > 0 && frame.height > 0)
+        if (PaperPlacement::slotGetsCutMarks(m_slots.slot(k), m_frames.frame(k)))
             PrintCutMarks(k);
     }
     return m_surface.endDocument(error);

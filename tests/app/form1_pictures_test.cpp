@@ -158,6 +158,24 @@ TEST_F(SlotPictures, arranging_places_the_frames_and_the_chosen_copies)
     EXPECT_EQ(frame(1).picture().size(), QSize(30, 40));
 }
 
+TEST_F(SlotPictures, cut_marks_show_in_the_preview_as_soon_as_the_slot_asks_for_them)
+{
+    fillSlots({k9x9, k9x13});
+    arrangeNow();
+    const int arranged = window->arrangementCount();
+    EXPECT_FALSE(frame(2).hasCutMarks());
+
+    c().Check2->click(); // on slot 2
+    EXPECT_TRUE(frame(2).hasCutMarks());
+    EXPECT_FALSE(frame(1).hasCutMarks());
+    EXPECT_EQ(window->arrangementCount(), arranged) << "the marks need no new arrangement";
+
+    arrangeNow();
+    EXPECT_TRUE(frame(2).hasCutMarks()) << "an arrangement draws them again";
+    c().Check2->click();
+    EXPECT_FALSE(frame(2).hasCutMarks());
+}
+
 TEST_F(SlotPictures, a_large_slot_four_stays_frameless_and_keeps_its_picture)
 {
     fillSlots({k9x9, k9x9, k9x9});

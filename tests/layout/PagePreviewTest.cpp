@@ -219,4 +219,76 @@ TEST_F(PagePreviewPaintTest, the_scaled_copy_is_kept_until_the_picture_or_the_fr
     EXPECT_EQ(preview.paintedCopy(1).size(), QSize(60, 87)) << "the frame resized";
 }
 
+// Cut marks: frame 1 of 9 x 9 cm at (1, 1) asks for them, frame 2 at (11, 1) does not.
+class PagePreviewCutMarksTest : public PagePreviewPaintTest {
+protected:
+    void SetUp() override
+    {
+        QImage picture(10, 10, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        preview.resetSlotFrames();
+        for (int k : {1, 2}) {
+            preview.placeSlotFrame(k, 9, 9, k == 1 ? 1 : 11, 1);
+            preview.setFramePicture(k, picture, QRectF(0, 0, 909, 909.09));
+        }
+        preview.setFrameCutMarks(1, true);
+    }
+
+    // The frame's pixel box in the grabbed preview.
+    QRect box(int k) const { return preview.slotFrame(k)->rect().toPixels().translated(2, 2); }
+    int blackPixelsIn(const QRect& area) const
+    {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += grabbed.pixelColor(x, y) == QColor(Qt::black);
+        return count;
+    }
+    // The 5 x 5 pixels around each corner of frame k.
+    std::array<QRect, 4> cornerAreas(int k) const
+    {
+        const QRect b = box(k);
+        const auto around = [](QPoint corner) { return QRect(corner - QPoint(2, 2), QSize(5, 5)); };
+        return {around(b.topLeft()), around(b.topRight() + QPoint(1, 0)), around(b.bottomRight() + QPoint(1, 1)),
+                around(b.bottomLeft() + QPoint(0, 1))};
+    }
+};
+
+TEST_F(PagePreviewCutMarksTest, marks_stand_at_the_corners_of_a_frame_that_asks_for_them_only)
+{
+    grab();
+    const QRect b = box(1);
+    // 0.3 cm of the page is 30 twips, 2 pixels, continuing each edge outward.
+    const QPoint continuing[] = {
+        {b.left(), b.top() - 1},       {b.left() - 2, b.top()},       // top left: up, left
+        {b.right() + 1, b.top() - 2},  {b.right() + 2, b.top()},      // top right: up, right
+        {b.right() + 1, b.bottom() + 2}, {b.right() + 3, b.bottom() + 1}, // bottom right: down, right
+        {b.left(), b.bottom() + 2},    {b.left() - 2, b.bottom() + 1}, // bottom left: down, left
+    };
+    for (const QPoint& p : continuing)
+        EXPECT_EQ(pixel(p.x(), p.y()), QColor(Qt::black)) << p.x() << ", " << p.y();
+    EXPECT_EQ(blackPixelsIn(b), 0) << "nothing inside the frame";
+    EXPECT_EQ(pixel(b.left(), b.top()), QColor(Qt::blue)) << "the picture's corner";
+    for (const QRect& corner : cornerAreas(2))
+        EXPECT_EQ(blackPixelsIn(corner), 0) << "frame 2 has no marks";
+}
+
+TEST_F(PagePreviewCutMarksTest, marks_go_with_the_frames_drawing)
+{
+    preview.clearFramePictures();
+    grab();
+    for (const QRect& corner : cornerAreas(1))
+        EXPECT_EQ(blackPixelsIn(corner), 0);
+}
+
+TEST_F(PagePreviewCutMarksTest, a_tiny_preview_keeps_one_pixel_of_every_mark)
+{
+    // 0.3 cm of a page 34 pixels wide is half a pixel, which rounds away.
+    preview.setTwipsGeometry({0, 0, 510, 721});
+    preview.placeSlotFrame(1, 9, 9, 5, 5);
+    grab();
+    for (const QRect& corner : cornerAreas(1))
+        EXPECT_GE(blackPixelsIn(corner), 1);
+}
+
 } // namespace

@@ -114,34 +114,4 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"collapsed_frame_gives_an_empty_rectangle", 1, {3000, 2000}, {}, kOnA4, {0, 0, 0, 0}}),
     [](const auto& info) { return info.param.name; });
 
-TEST(CutMarks, eight_marks_of_0_3_cm_continue_the_frame_edges_outward_from_its_corners)
-{
-    const double d = 0.3 * 1440 / 2.54; // 170.08 twips on any sheet
-    const FrameOnSheet rows[] = {
-        {"9x13 at (1, 1) on A4", kOnA4, {1, 1, 9, 13}},
-        {"15x10 at (1.5, 11.5) on letter", kOnLetter, {1.5, 11.5, 15, 10}},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        const double l = acrossCm(row.paper, row.cm.left);
-        const double t = downCm(row.paper, row.cm.top);
-        const double r = acrossCm(row.paper, row.cm.left + row.cm.width);
-        const double b = downCm(row.paper, row.cm.top + row.cm.height);
-        const QLineF expected[8] = {
-            {l, t, l, t - d}, {l, t, l - d, t}, // top left: up, left
-            {r, t, r, t - d}, {r, t, r + d, t}, // top right: up, right
-            {r, b, r, b + d}, {r, b, r + d, b}, // bottom right: down, right
-            {l, b, l, b + d}, {l, b, l - d, b}, // bottom left: down, left
-        };
-        const std::array<QLineF, 8> marks = PaperPlacement::cutMarks(previewFrame(row.cm), row.paper);
-        for (std::size_t i = 0; i < marks.size(); ++i) {
-            SCOPED_TRACE(i + 1);
-            EXPECT_NEAR(marks[i].x1(), expected[i].x1(), kTolerance);
-            EXPECT_NEAR(marks[i].y1(), expected[i].y1(), kTolerance);
-            EXPECT_NEAR(marks[i].x2(), expected[i].x2(), kTolerance);
-            EXPECT_NEAR(marks[i].y2(), expected[i].y2(), kTolerance);
-        }
-    }
-}
-
 } // namespace

@@ -22,3 +22,9 @@ struct PreviewToPaper {
         return {across(frame.left), down(frame.top), across(frame.width), down(frame.height)};
     }
 };
+
+// Positions go to the printer as single-precision numbers.
+inline double inSinglePrecision(double value)
+{
+    return double(float(value));
+}
