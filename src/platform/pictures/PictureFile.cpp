@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "BitmapCompleteness.h"
+#include "ColourProfile.h"
 #include "EmfFile.h"
 #include "GermanQuotes.h"
 #include "OpaqueImage.h"
@@ -173,7 +174,7 @@ PictureLoadResult loadBitmap(QFile& file, PictureKind kind, const QString& path,
     raised.reset();
     if (image.isNull())
         return beyondLimit || fitsAllocationLimit(natural) ? unreadable(path, reader) : tooLarge(path, natural);
-    return {Picture{opaqueOnWhite(image), himetricOfPixels(natural)}, {}};
+    return {Picture{opaqueOnWhite(inSrgb(image)), himetricOfPixels(natural)}, {}};
 }
 
 template <typename Metafile>
