@@ -114,7 +114,6 @@ QStringList writeBadPictureCorpus(const QString& directory)
     files.append({"bomb.bmp", bmpBomb()});
     files.append({"bomb.gif", gifBomb()});
     files.append({"bomb.jpg", jpegBomb(bases[2].bytes)});
-    files.append({"png-named.jpg", TestPictures::encode(sample, "png")});
     files.append({"text.gif", QByteArray("Dies ist kein Bild.\n")});
 
     const QByteArray& wmf = bases[3].bytes;

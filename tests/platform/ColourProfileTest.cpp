@@ -68,9 +68,17 @@ protected:
         return path;
     }
 
-    // The same file converted to sRGB by ImageMagick, whose colour engine is lcms2.
-    QImage convertedElsewhere(const QString& path)
+    // The same file converted to sRGB by ImageMagick, whose colour engine is lcms2. Its HEIF
+    // reader drops the profile, so a HEIF file is first turned into a PNG by libheif's own
+    // converter, which keeps it.
+    QImage convertedElsewhere(QString path)
     {
+        if (path.endsWith(QLatin1String(".heif"))) {
+            const QString png = m_dir.filePath(QStringLiteral("decoded.png"));
+            if (!run(QStringLiteral("heif-convert"), {path, png}))
+                return {};
+            path = png;
+        }
         const QString out = m_dir.filePath(QStringLiteral("converted.png"));
         if (!run(QStringLiteral("convert"), {path, QStringLiteral("-profile"), kSrgbProfile, out}))
             return {};
@@ -121,7 +129,7 @@ TEST_P(ColourProfileTest, a_picture_without_a_profile_keeps_its_values)
         EXPECT_LE(largestDifference(patchCentre(loaded.picture->image, i), kPatches[i]), kLevels) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ColourProfileTest, ::testing::Values("jpeg"),
+INSTANTIATE_TEST_SUITE_P(Kinds, ColourProfileTest, ::testing::Values("jpeg", "png", "heif"),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace

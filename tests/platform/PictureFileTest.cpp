@@ -84,17 +84,51 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BitmapLoadTest,
                                            BitmapCase{"jpeg", "picture.jpg", kLossyTolerance},
                                            BitmapCase{"jpeg", "photo-named-as.bmp", kLossyTolerance},
                                            BitmapCase{"bmp", "bitmap-named-as.gif", 0},
-                                           BitmapCase{"gif", "no-extension", 0}),
+                                           BitmapCase{"gif", "no-extension", 0},
+                                           BitmapCase{"png", "picture.png", 0},
+                                           BitmapCase{"png", "png-named-as.jpg", 0},
+                                           BitmapCase{"tiff", "picture.tif", 0},
+                                           BitmapCase{"webp", "picture.webp", kLossyTolerance},
+                                           BitmapCase{"heif", "picture.heic", kLossyTolerance}),
                          caseName);
 
-TEST_F(PictureFileTest, refuses_a_png_even_under_a_jpeg_name)
+// A file of each of today's kinds cut in half, and one whose structure after the file header is
+// rubbish. (Rubbish in the middle of compressed picture data has no check sum to find it by, in
+// these kinds as in JPEG: it decodes to a picture of noise.)
+class DamagedFileTest : public PictureFileTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedFileTest, gives_an_error_instead_of_a_picture)
 {
-    ASSERT_TRUE(write(quadrants(QSize(16, 16)), path("picture.jpg"), "png"));
+    const QByteArray whole = encode(noise(QSize(64, 48)), GetParam());
+    ASSERT_GT(whole.size(), 64);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } damaged[] = {
+        {"cut in half", whole.left(whole.size() / 2)},
+        {"rubbish after the file header", whole.left(12) + QByteArray(whole.size() - 12, '\x5A')},
+    };
+    for (const auto& file : damaged) {
+        SCOPED_TRACE(file.name);
+        ASSERT_TRUE(writeBytes(path("damaged"), file.bytes));
+        const PictureLoadResult result = loadPicture(path("damaged"));
+        EXPECT_FALSE(result.picture);
+        EXPECT_FALSE(result.error.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFileTest, ::testing::Values("png", "tiff", "webp", "heif"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_F(PictureFileTest, refuses_a_file_of_another_kind_whatever_its_name)
+{
+    ASSERT_TRUE(writeBytes(path("picture.jpg"), QByteArray("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<<>>\nendobj\n")));
 
     const PictureLoadResult result = loadPicture(path("picture.jpg"));
 
     EXPECT_FALSE(result.picture);
-    EXPECT_TRUE(result.error.contains("BMP, GIF, JPEG, WMF oder EMF")) << result.error.toStdString();
+    EXPECT_TRUE(result.error.contains("BMP, GIF, JPEG, PNG, TIFF, WebP, HEIF, WMF oder EMF"))
+        << result.error.toStdString();
 }
 
 TEST_F(PictureFileTest, reports_a_missing_file)

@@ -1,6 +1,7 @@
 #include "TestPictures.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QFile>
 #include <QHash>
 #include <QImageWriter>
@@ -10,6 +11,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include <libheif/heif.h>
 
 namespace TestPictures {
 
@@ -206,9 +211,9 @@ QByteArray encodeGif(const QImage& source)
 
 bool write(const QImage& image, const QString& path, const char* format)
 {
-    if (qstrcmp(format, "gif") == 0) {
-        const QByteArray gif = encodeGif(image);
-        return !gif.isEmpty() && writeBytes(path, gif);
+    if (qstrcmp(format, "gif") == 0 || qstrcmp(format, "heif") == 0) {
+        const QByteArray bytes = encode(image, format);
+        return !bytes.isEmpty() && writeBytes(path, bytes);
     }
     QImageWriter writer(path, format);
     if (qstrcmp(format, "jpeg") == 0)
@@ -216,10 +221,52 @@ bool write(const QImage& image, const QString& path, const char* format)
     return writer.write(image);
 }
 
+// A HEIC file of the image, coded by libheif's HEVC encoder at high quality; empty on failure.
+QByteArray encodeHeif(const QImage& source)
+{
+    const QImage image = source.convertToFormat(QImage::Format_RGB888);
+    std::unique_ptr<heif_context, void (*)(heif_context*)> context(heif_context_alloc(), heif_context_free);
+    heif_encoder* encoderPointer = nullptr;
+    if (heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC, &encoderPointer).code != heif_error_Ok)
+        return {};
+    std::unique_ptr<heif_encoder, void (*)(heif_encoder*)> encoder(encoderPointer, heif_encoder_release);
+    heif_encoder_set_lossy_quality(encoder.get(), 95);
+
+    heif_image* picturePointer = nullptr;
+    if (heif_image_create(image.width(), image.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB,
+                          &picturePointer)
+            .code
+        != heif_error_Ok)
+        return {};
+    std::unique_ptr<heif_image, void (*)(const heif_image*)> picture(picturePointer, heif_image_release);
+    heif_image_add_plane(picture.get(), heif_channel_interleaved, image.width(), image.height(), 8);
+    int stride = 0;
+    uint8_t* plane = heif_image_get_plane(picture.get(), heif_channel_interleaved, &stride);
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(plane + qsizetype(y) * stride, image.constScanLine(y), std::size_t(image.width()) * 3);
+    if (!image.colorSpace().iccProfile().isEmpty()) {
+        const QByteArray profile = image.colorSpace().iccProfile();
+        heif_image_set_raw_color_profile(picture.get(), "prof", profile.constData(), std::size_t(profile.size()));
+    }
+    if (heif_context_encode_image(context.get(), picture.get(), encoder.get(), nullptr, nullptr).code != heif_error_Ok)
+        return {};
+
+    QByteArray bytes;
+    heif_writer writer{1, [](heif_context*, const void* data, size_t size, void* out) {
+                           static_cast<QByteArray*>(out)->append(static_cast<const char*>(data), qsizetype(size));
+                           return heif_error{heif_error_Ok, heif_suberror_Unspecified, ""};
+                       }};
+    if (heif_context_write(context.get(), &writer, &bytes).code != heif_error_Ok)
+        return {};
+    return bytes;
+}
+
 QByteArray encode(const QImage& image, const char* format)
 {
     if (qstrcmp(format, "gif") == 0)
         return encodeGif(image);
+    if (qstrcmp(format, "heif") == 0)
+        return encodeHeif(image);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -41,8 +41,9 @@ GreyRange greyRange(const QImage& image, const QRect& area);
 // at offset 138, rows bottom-up and padded to four bytes, its header filled as a scanner fills it.
 QByteArray versionFiveBmp(const QImage& image);
 
-// Writes `image` in `format` ("bmp", "gif", "jpeg", "png"): GIF by a small writer of our own,
-// the others through QImageWriter. False on failure.
+// Writes `image` in `format` ("bmp", "gif", "jpeg", "png", "tiff", "webp", "heif"): GIF by a
+// small writer of our own, HEIF through libheif (with the image's colour profile), the others
+// through QImageWriter. False on failure.
 bool write(const QImage& image, const QString& path, const char* format);
 QByteArray encode(const QImage& image, const char* format);
 

@@ -12,6 +12,7 @@
 #include "ColourProfile.h"
 #include "EmfFile.h"
 #include "GermanQuotes.h"
+#include "HeifFile.h"
 #include "OpaqueImage.h"
 #include "PictureKind.h"
 #include "Units.h"
@@ -119,6 +120,9 @@ const char* formatOf(PictureKind kind)
     switch (kind) {
     case PictureKind::Bmp: return "bmp";
     case PictureKind::Gif: return "gif";
+    case PictureKind::Png: return "png";
+    case PictureKind::Tiff: return "tiff";
+    case PictureKind::Webp: return "webp";
     default: return "jpeg";
     }
 }
@@ -177,6 +181,27 @@ PictureLoadResult loadBitmap(QFile& file, PictureKind kind, const QString& path,
     return {Picture{opaqueOnWhite(inSrgb(image)), himetricOfPixels(natural)}, {}};
 }
 
+PictureLoadResult loadHeif(const QString& path, const SizeChooser& chooseSize)
+{
+    QString problem;
+    const std::optional<HeifFile> heif = HeifFile::open(path, &problem);
+    if (!heif)
+        return failure(QStringLiteral("Das Bild %1 kann nicht gelesen werden. %2").arg(named(path), problem));
+    // Decoded whole, then scaled: libheif has no reduced decoding.
+    const QSize natural = heif->size();
+    if (natural.isEmpty() || !fitsAllocationLimit(natural))
+        return tooLarge(path, natural);
+    QImage image = heif->decode(&problem);
+    if (image.isNull())
+        return failure(QStringLiteral("Das Bild %1 kann nicht gelesen werden. %2").arg(named(path), problem));
+    const QSize wanted = chosenSize(image.size(), chooseSize);
+    if (!fitsAllocationLimit(wanted))
+        return tooLarge(path, wanted);
+    if (wanted != image.size())
+        image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return {Picture{opaqueOnWhite(inSrgb(image)), himetricOfPixels(natural)}, {}};
+}
+
 template <typename Metafile>
 PictureLoadResult loadMetafile(QFile& file, const QString& path, const SizeChooser& chooseSize)
 {
@@ -219,13 +244,18 @@ PictureLoadResult loadPicture(const QString& path, const std::function<QSize(QSi
     switch (kind) {
     case PictureKind::Bmp:
     case PictureKind::Gif:
-    case PictureKind::Jpeg: return loadBitmap(file, kind, path, chooseSize);
+    case PictureKind::Jpeg:
+    case PictureKind::Png:
+    case PictureKind::Tiff:
+    case PictureKind::Webp: return loadBitmap(file, kind, path, chooseSize);
+    case PictureKind::Heif: return loadHeif(path, chooseSize);
     case PictureKind::Wmf: return loadMetafile<WmfFile>(file, path, chooseSize);
     case PictureKind::Emf: return loadMetafile<EmfFile>(file, path, chooseSize);
     case PictureKind::Unknown: break;
     }
     return failure(
-        QStringLiteral("Die Datei %1 ist kein Bild im Format BMP, GIF, JPEG, WMF oder EMF.").arg(named(path)));
+        QStringLiteral("Die Datei %1 ist kein Bild im Format BMP, GIF, JPEG, PNG, TIFF, WebP, HEIF, WMF oder EMF.")
+            .arg(named(path)));
 }
 
 bool savePictureAsBmp(const Picture& picture, const QString& path, QString* error)

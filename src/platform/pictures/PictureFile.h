@@ -8,11 +8,11 @@
 
 #include "Picture.h"
 
-// Reading picture files of the five kinds (BMP, GIF, JPEG, WMF, EMF) and writing BMP files.
+// Reading picture files (BMP, GIF, JPEG, PNG, TIFF, WebP, HEIF, WMF, EMF) and writing BMP files.
 //
 // The kind is told by the file's content (PictureKind), so a file with the wrong extension
-// loads as what it is; anything else, a PNG included, is refused. A picture with a colour
-// profile of its own is converted to sRGB (ColourProfile.h). Loaded images are opaque
+// loads as what it is; anything else is refused. A picture with a colour profile of its own is
+// converted to sRGB (ColourProfile.h). Loaded images are opaque
 // (RGB32): transparent parts of GIFs and BMPs and the background of metafiles are white.
 // A picture's himetric size is its natural size (bitmaps at 96 pixels per inch, metafiles
 // their own bounds), also when it was decoded at another pixel size.

@@ -1,6 +1,7 @@
 #include "PictureKind.h"
 
 #include "EmfFile.h"
+#include "HeifFile.h"
 #include "WmfFile.h"
 
 PictureKind pictureKindOf(QByteArrayView head)
@@ -11,6 +12,14 @@ PictureKind pictureKindOf(QByteArrayView head)
         return PictureKind::Gif;
     if (head.startsWith("\xFF\xD8\xFF"))
         return PictureKind::Jpeg;
+    if (head.startsWith("\x89PNG\r\n\x1A\n"))
+        return PictureKind::Png;
+    if (head.startsWith(QByteArrayView("II*\0", 4)) || head.startsWith(QByteArrayView("MM\0*", 4)))
+        return PictureKind::Tiff;
+    if (head.size() >= 12 && head.startsWith("RIFF") && head.sliced(8, 4) == "WEBP")
+        return PictureKind::Webp;
+    if (HeifFile::looksLikeHeif(head))
+        return PictureKind::Heif;
     if (EmfFile::looksLikeEmf(head))
         return PictureKind::Emf;
     if (WmfFile::looksLikeWmf(head))
