@@ -52,6 +52,7 @@ Form1::Form1(Services services, QWidget* parent)
 
     aktuellesbild = 1;
     m_settingsPath = m_services.programFolder;
+    setAcceptDrops(true);
     connectHandlers();
 
     // The user cannot drag the window smaller than the layout's minimum; it may be maximised.

@@ -68,6 +68,11 @@ public:
     const Form1Controls& controls() const { return m_controls; }
     PagePreview& Picture1() const { return *m_picture1; }
 
+    // A picture file named from outside the open dialog (on the command line, dropped onto the
+    // window) goes into the current slot through the dialog's open step, as a chosen file does:
+    // prepared, the replacement question, the dialog's error for a file it cannot read.
+    void openPictureFile(const QString& path);
+
     // Taking a picture from Form6 into the current slot.
     void datei_öffnen() override;
     void Einfügen() override;
@@ -147,6 +152,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     ImageSlot& currentSlot() { return slots[std::size_t(aktuellesbild)]; }

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
+#include <QTimer>
 
 #include "Form1.h"
 #include "GermanTranslations.h"
@@ -26,5 +28,11 @@ int main(int argc, char** argv)
                       &printer});
     dialogs.setParentWidget(&mainWindow);
     mainWindow.show();
+    // A picture named on the command line ("Open with" of a file manager) goes into slot 1.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1) {
+        const QString path = QFileInfo(arguments.at(1)).absoluteFilePath();
+        QTimer::singleShot(0, &mainWindow, [&mainWindow, path] { mainWindow.openPictureFile(path); });
+    }
     return app.exec();
 }

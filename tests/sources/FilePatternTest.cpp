@@ -14,7 +14,7 @@ struct NameCase {
 
 class OpenPatternTest : public ::testing::TestWithParam<NameCase> {};
 
-TEST_P(OpenPatternTest, matches_the_five_picture_extensions_in_any_case)
+TEST_P(OpenPatternTest, matches_the_picture_extensions_in_any_case)
 {
     const FilePattern pattern(Form6::kPattern);
     EXPECT_EQ(pattern.matches(QString::fromUtf8(GetParam().fileName)), GetParam().matches);
@@ -25,9 +25,12 @@ INSTANTIATE_TEST_SUITE_P(Names, OpenPatternTest,
                                            NameCase{"Strand.Jpg", true}, NameCase{"logo.gif", true},
                                            NameCase{"plan.EMF", true}, NameCase{"clip.wmf", true},
                                            NameCase{"scan.BMP", true}, NameCase{"grüße aus köln.jpg", true},
-                                           NameCase{"foto.jpeg", false}, NameCase{"bild.png", false},
-                                           NameCase{"urlaub.jpg.txt", false}, NameCase{"jpg", false},
-                                           NameCase{"notiz.txt", false}));
+                                           NameCase{"foto.jpeg", true}, NameCase{"FOTO.JPE", true},
+                                           NameCase{"bild.png", true}, NameCase{"scan.TIF", true},
+                                           NameCase{"scan.tiff", true}, NameCase{"web.WebP", true},
+                                           NameCase{"IMG_0001.HEIC", true}, NameCase{"bild.heif", true},
+                                           NameCase{"clip.avif", false}, NameCase{"urlaub.jpg.txt", false},
+                                           NameCase{"jpg", false}, NameCase{"notiz.txt", false}));
 
 TEST(FilePatternTest, skips_empty_parts_and_blanks_around_them)
 {

@@ -42,6 +42,7 @@ protected:
         ASSERT_TRUE(TestPictures::write(m_scan, path("scan.BMP"), "bmp"));
         ASSERT_TRUE(TestPictures::write(TestPictures::halves(QSize(20, 60)), path("UPPER.JPG"), "jpeg"));
         ASSERT_TRUE(TestPictures::write(m_scan, path("bild.png"), "png"));
+        ASSERT_TRUE(TestPictures::write(m_scan, path("foto.JPEG"), "jpeg"));
         ASSERT_TRUE(TestPictures::write(m_scan, path(".versteckt.jpg"), "jpeg"));
         writeFile(path("notiz.txt"), "Kein Bild");
         writeFile(path("Broken.jpg"), QByteArray("\xff\xd8\xff\xe0 nothing of a JPEG follows", 30));
@@ -117,7 +118,8 @@ TEST_F(Form6Test, starts_in_its_folder_with_german_captions_and_open_disabled)
     EXPECT_FALSE(form->cmdÖffnen()->isEnabled());
     EXPECT_TRUE(form->cmdÖffnen()->isDefault());
     EXPECT_EQ(form->cmdAbbruch()->text(), QStringLiteral("Abbrechen"));
-    EXPECT_EQ(form->File1()->pattern(), QStringLiteral("*.gif;*.emf;*.wmf;*.bmp;*.jpg"));
+    EXPECT_EQ(form->File1()->pattern(),
+              QStringLiteral("*.gif;*.emf;*.wmf;*.bmp;*.jpg;*.jpeg;*.jpe;*.png;*.tif;*.tiff;*.webp;*.heic;*.heif"));
     EXPECT_EQ(form->Dir1()->path(), QDir::cleanPath(m_dir.path()));
     EXPECT_EQ(form->File1()->path(), form->Dir1()->path());
     EXPECT_TRUE(m_dir.path().startsWith(form->Drive1()->drive())) << form->Drive1()->drive().toStdString();
@@ -142,7 +144,7 @@ TEST_F(Form6Test, stays_above_the_main_window_without_being_disabled_with_it)
 
 TEST_F(Form6Test, lists_the_picture_files_whatever_the_case_of_their_extension)
 {
-    EXPECT_EQ(listed(), (QStringList{"Broken.jpg", "photo.jpg", "scan.BMP", "UPPER.JPG"}));
+    EXPECT_EQ(listed(), (QStringList{"bild.png", "Broken.jpg", "foto.JPEG", "photo.jpg", "scan.BMP", "UPPER.JPG"}));
 }
 
 TEST_F(Form6Test, a_click_on_a_file_without_preview_only_enables_open_and_sets_the_name)
@@ -196,6 +198,42 @@ TEST_F(Form6Test, a_large_photo_is_decoded_reduced_to_1200_pixels)
     const QColor lastColumn = form->picEndbild.image.pixelColor(1199, 450);
     EXPECT_GT(lastColumn.blue(), 200);
     EXPECT_LT(lastColumn.red(), 40);
+}
+
+// Today's photo files open through the same open step: prepared, handed over, or refused with
+// the dialog's error when damaged. The path comes by program, as the scan routing hands it over.
+TEST_F(Form6Test, todays_picture_files_open_and_damaged_ones_give_the_error)
+{
+    const struct {
+        const char* name;
+        const char* format;
+    } kinds[] = {{"foto.jpe", "jpeg"},  {"bild.PNG", "png"},       {"scan.tif", "tiff"}, {"scan.TIFF", "tiff"},
+                 {"web.webp", "webp"}, {"IMG_0001.HEIC", "heif"}, {"bild.heif", "heif"}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const QString name = QString::fromLatin1(kind.name);
+        const QByteArray bytes = TestPictures::encode(TestPictures::halves(QSize(60, 20)), kind.format);
+        ASSERT_TRUE(TestPictures::writeBytes(path(name), bytes));
+        ASSERT_TRUE(TestPictures::writeBytes(path("kaputt-" + name), bytes.left(bytes.size() / 2)));
+        link.calls.clear();
+        const std::size_t messagesBefore = dialogs.messages().size();
+
+        form->setEnabled(true);
+        form->dateiname = path(name);
+        form->cmdÖffnen_Click();
+        EXPECT_EQ(link.calls, kClosingCalls);
+        ASSERT_EQ(form->picEndbild.image.size(), QSize(60, 20));
+        EXPECT_TRUE(TestPictures::colourNear(form->picEndbild.image.pixelColor(10, 10), Qt::red, 40));
+        EXPECT_TRUE(TestPictures::colourNear(form->picEndbild.image.pixelColor(50, 10), Qt::blue, 40));
+
+        link.calls.clear();
+        form->dateiname = path("kaputt-" + name);
+        form->cmdÖffnen_Click();
+        EXPECT_TRUE(link.calls.isEmpty());
+        ASSERT_EQ(dialogs.messages().size(), messagesBefore + 1);
+        EXPECT_EQ(dialogs.messages().back(), (FakeDialogs::Message{Dialogs::Icon::Error, QStringLiteral("Fehler"),
+                                                                   kWrongFormat, Dialogs::Buttons::Ok}));
+    }
 }
 
 TEST_F(Form6Test, a_double_click_on_a_file_opens_it)
@@ -261,7 +299,7 @@ TEST_P(Form6ClosingTest, closing_calls_datei_oeffnen_with_no_name_and_forgets_th
     EXPECT_FALSE(form->chkVorschau()->isChecked());
     EXPECT_TRUE(form->previewPicture().isEmpty());
     EXPECT_EQ(form->Dir1()->path(), QDir::cleanPath(m_dir.path()));
-    EXPECT_EQ(listed(), (QStringList{"Broken.jpg", "photo.jpg", "scan.BMP", "UPPER.JPG"}));
+    EXPECT_EQ(listed(), (QStringList{"bild.png", "Broken.jpg", "foto.JPEG", "photo.jpg", "scan.BMP", "UPPER.JPG"}));
     EXPECT_FALSE(form->cmdÖffnen()->isEnabled());
 }
 
@@ -364,7 +402,7 @@ TEST_F(Form6Test, another_folder_lists_its_files_and_drops_the_choice_and_the_pr
     Q_EMIT form->Dir1()->itemDoubleClicked(above.first(), 0);
 
     EXPECT_EQ(form->File1()->path(), QDir::cleanPath(m_dir.path()));
-    EXPECT_EQ(listed().size(), 4);
+    EXPECT_EQ(listed().size(), 6);
 }
 
 TEST_F(Form6Test, a_folder_that_cannot_be_opened_is_refused)

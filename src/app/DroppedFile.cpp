@@ -1,0 +1,16 @@
+#include "DroppedFile.h"
+
+#include <QFileInfo>
+
+#include "FilePattern.h"
+#include "Form6.h"
+
+QString droppedPictureFile(const QList<QUrl>& urls)
+{
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return {};
+    const QFileInfo file(urls.first().toLocalFile());
+    if (!file.isFile() || !FilePattern(Form6::kPattern).matches(file.fileName()))
+        return {};
+    return file.absoluteFilePath();
+}
