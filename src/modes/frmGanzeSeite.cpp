@@ -5,6 +5,7 @@
 
 #include "CheckBox.h"
 #include "PrinterSurface.h"
+#include "SharperPicture.h"
 #include "StretchedImage.h"
 
 frmGanzeSeite::frmGanzeSeite(Services services)
@@ -93,7 +94,10 @@ void frmGanzeSeite::cmdStart_Click()
 
     const QRectF paper = WholePageLayout::pictureOnPaper(m_layout.picVorschauInnen, m_layout.picVorschauMitRand,
                                                          m_imagePlace);
-    printer.drawPicture(m_picture, paper.x(), paper.y(), paper.width(), paper.height());
+    // The place comes from the slot's picture; the pixels may come sharper from its file.
+    const Picture drawn = SharperPicture::forPrinting(m_picture, services().currentPicture.loadedPicture(),
+                                                      m_chkDrehen->value() != 0, paper.size());
+    printer.drawPicture(drawn, paper.x(), paper.y(), paper.width(), paper.height());
     if (m_chkSchneidmarken->value() != 0) {
         for (const QLineF& mark : WholePageLayout::cutMarks(paper))
             printer.drawLine(mark.x1(), mark.y1(), mark.x2(), mark.y2(), 0, WholePageLayout::kLineFlags);

@@ -4,6 +4,7 @@
 #include "Picture.h"
 #include "PictureCopy.h"
 #include "PrinterSurface.h"
+#include "SharperPicture.h"
 #include "SlotTable.h"
 
 namespace {
@@ -51,7 +52,11 @@ void PagePrintJob::PrintSlotPicture(int k)
         return;
     const TwipsRect rect = PaperPlacement::pictureOnPaper(slot.keepAspect, wholeHimetric(picture->himetric),
                                                           m_frames.frame(k), scale());
-    m_surface.drawPicture(*picture, rect.left, rect.top, rect.width, rect.height);
+    // The place comes from the slot's picture; the pixels may come sharper from its file.
+    const Picture* loaded = m_slots.picture(k);
+    const Picture drawn = SharperPicture::forPrinting(*picture, loaded ? *loaded : *picture,
+                                                      copy == PictureCopy::Turned, QSizeF(rect.width, rect.height));
+    m_surface.drawPicture(drawn, rect.left, rect.top, rect.width, rect.height);
 }
 
 void PagePrintJob::PrintCutMarks(int k)

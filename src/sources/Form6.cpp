@@ -241,6 +241,7 @@ bool Form6::prepareChosenPicture()
     if (image.isNull())
         return false;
     picEndbild = Picture::fromImage(image);
+    picEndbild.origin = loaded.picture->origin;
     return true;
 }
 

@@ -56,7 +56,8 @@ std::optional<std::vector<ImageEntry>> images(const QString& pdfPath, QString* e
         const int page = fields.value(0).toInt(&isNumber);
         if (!isNumber || fields.size() < 12)
             continue; // the two heading lines
-        entries.push_back({page, fields[2], fields[10] + QLatin1Char(' ') + fields[11]});
+        entries.push_back({page, fields[2], fields[10] + QLatin1Char(' ') + fields[11],
+                           QSize(fields[3].toInt(), fields[4].toInt())});
     }
     return entries;
 }

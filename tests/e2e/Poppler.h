@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,7 @@ struct ImageEntry {
     int page = 0;
     QString type;     // "image", "smask", ...
     QString objectId; // "num gen": the same id means one embedded picture drawn again
+    QSize pixels;     // as stored in the file
 };
 
 // Runs a tool with a bounded wait; its standard output, or nullopt (with a message in

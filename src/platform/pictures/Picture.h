@@ -3,12 +3,18 @@
 #include <QImage>
 #include <QSizeF>
 
+#include <optional>
+
+#include "PictureOrigin.h"
+
 // A picture as the program keeps it: the decoded image plus its natural size in himetric
 // (0.01 mm). Bitmaps count 96 pixels per inch; a metafile reports its own bounds. An empty
-// picture (null image) shows nothing.
+// picture (null image) shows nothing. A picture read from a file remembers that file, so that
+// printing can read it again sharper (SharperPicture.h).
 struct Picture {
     QImage image;
     QSizeF himetric;
+    std::optional<PictureOrigin> origin = std::nullopt;
 
     bool isEmpty() const { return image.isNull(); }
 

@@ -223,23 +223,8 @@ PictureLoadResult loadMetafile(QFile& file, const QString& path, const SizeChoos
     return {Picture{std::move(image), metafile->himetric()}, {}};
 }
 
-} // namespace
-
-PictureLoadResult loadPicture(const QString& path)
+PictureLoadResult loadPictureOfKind(QFile& file, const QString& path, const SizeChooser& chooseSize)
 {
-    return loadPicture(path, nullptr);
-}
-
-PictureLoadResult loadPicture(const QString& path, const std::function<QSize(QSize natural)>& chooseSize)
-{
-    QFile file(path);
-    if (!QFileInfo(path).isFile())
-        return failure(QStringLiteral("Die Datei %1 gibt es nicht.").arg(named(path)));
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(QStringLiteral("Die Datei %1 kann nicht geöffnet werden: %2").arg(named(path), file.errorString()));
-    if (file.size() == 0)
-        return failure(QStringLiteral("Die Datei %1 ist leer.").arg(named(path)));
-
     const PictureKind kind = pictureKindOf(file.peek(kHeadSize));
     switch (kind) {
     case PictureKind::Bmp:
@@ -256,6 +241,29 @@ PictureLoadResult loadPicture(const QString& path, const std::function<QSize(QSi
     return failure(
         QStringLiteral("Die Datei %1 ist kein Bild im Format BMP, GIF, JPEG, PNG, TIFF, WebP, HEIF, WMF oder EMF.")
             .arg(named(path)));
+}
+
+} // namespace
+
+PictureLoadResult loadPicture(const QString& path)
+{
+    return loadPicture(path, nullptr);
+}
+
+PictureLoadResult loadPicture(const QString& path, const std::function<QSize(QSize natural)>& chooseSize)
+{
+    QFile file(path);
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return failure(QStringLiteral("Die Datei %1 gibt es nicht.").arg(named(path)));
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(QStringLiteral("Die Datei %1 kann nicht geöffnet werden: %2").arg(named(path), file.errorString()));
+    if (file.size() == 0)
+        return failure(QStringLiteral("Die Datei %1 ist leer.").arg(named(path)));
+    PictureLoadResult result = loadPictureOfKind(file, path, chooseSize);
+    if (result.picture)
+        result.picture->origin = PictureOrigin::of(info, pixelsOfHimetric(result.picture->himetric));
+    return result;
 }
 
 bool savePictureAsBmp(const Picture& picture, const QString& path, QString* error)

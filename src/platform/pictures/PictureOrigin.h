@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QSize>
+#include <QString>
+
+// Where a picture loaded from a file came from, so that printing can read it again at more
+// pixels than the program keeps: the file's path, its size and modification time when it was
+// read (a file changed or replaced since then no longer matches), and the picture's own
+// upright size in pixels.
+struct PictureOrigin {
+    QString path;
+    qint64 fileSize = 0;
+    QDateTime modified;
+    QSize pixels;
+
+    static PictureOrigin of(const QFileInfo& file, QSize pixels)
+    {
+        return {file.absoluteFilePath(), file.size(), file.lastModified(), pixels};
+    }
+
+    // Whether the file is still the one the picture was read from.
+    bool fileUnchanged() const
+    {
+        const QFileInfo file(path);
+        return file.isFile() && file.size() == fileSize && file.lastModified() == modified;
+    }
+};

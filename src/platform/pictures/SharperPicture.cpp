@@ -1,0 +1,64 @@
+#include "SharperPicture.h"
+
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+
+#include "PictureFile.h"
+#include "Units.h"
+
+namespace SharperPicture {
+
+namespace {
+
+// The smallest size of the picture's own proportions that covers `needed` in both directions
+// (a stretched rectangle may need more across than down), never above the picture's own size.
+QSize coveringSize(QSize natural, QSize needed)
+{
+    const double scale = std::min(1.0, std::max(double(needed.width()) / natural.width(),
+                                                double(needed.height()) / natural.height()));
+    return QSize(std::max(1, int(std::ceil(natural.width() * scale))),
+                 std::max(1, int(std::ceil(natural.height() * scale))));
+}
+
+} // namespace
+
+QSize pixelsNeeded(const QSizeF& twips)
+{
+    const auto pixels = [](double value) {
+        return std::max(0, int(std::ceil(value / Units::kTwipsPerInch * kPixelsPerInch - 1e-9)));
+    };
+    return QSize(pixels(twips.width()), pixels(twips.height()));
+}
+
+Picture forPrinting(const Picture& held, const Picture& loaded, bool turned, const QSizeF& twips)
+{
+    const QSize neededOnPaper = pixelsNeeded(twips);
+    if (!loaded.origin || held.isEmpty() || neededOnPaper.isEmpty())
+        return held;
+    if (held.image.width() >= neededOnPaper.width() && held.image.height() >= neededOnPaper.height())
+        return held;
+    const PictureOrigin& origin = *loaded.origin;
+    if (origin.pixels.isEmpty() || !origin.fileUnchanged())
+        return held;
+
+    // The file holds the picture as loaded, so a turned copy's need is turned back first.
+    const QSize needed = turned ? neededOnPaper.transposed() : neededOnPaper;
+    bool sameFile = true;
+    const PictureLoadResult again = loadPicture(origin.path, [&](QSize natural) {
+        sameFile = natural == origin.pixels;
+        return coveringSize(natural, needed);
+    });
+    const auto pixelCount = [](const QImage& image) { return qint64(image.width()) * image.height(); };
+    if (!again.picture || !sameFile || pixelCount(again.picture->image) <= pixelCount(held.image))
+        return held;
+    Picture sharper{again.picture->image, held.himetric};
+    if (turned)
+        sharper.image = sharper.image.transformed(QTransform().rotate(-90));
+    if (sharper.image.isNull())
+        return held;
+    return sharper;
+}
+
+} // namespace SharperPicture

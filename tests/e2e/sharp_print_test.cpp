@@ -1,0 +1,187 @@
+// A 6000 x 4000 chart of fine lines, opened into slot 1 and printed to PDF: the page print and
+// the whole-page print draw it read again from its file at 300 pixels per inch, in exactly the
+// place the slot's 1200-pixel picture gives; once the file is replaced, the slot's own picture.
+
+#include <QImageWriter>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "CheckBox.h"
+#include "FakeClipboard.h"
+#include "FakeDialogs.h"
+#include "FakeModeWindowLink.h"
+#include "Form1.h"
+#include "PageCheck.h"
+#include "Poppler.h"
+#include "PrintFormat.h"
+#include "QtPrinterSurface.h"
+#include "QtPrinting.h"
+#include "frmGanzeSeite.h"
+
+namespace {
+
+constexpr int kDotsPerInch = 254; // 10 pixels per millimetre
+constexpr double kToleranceMm = 0.3;
+
+// Red, with a black line of one pixel every fourth column and row inside a red border, so the
+// chart's edges are red and a blurred print turns its middle dark red.
+QImage chart(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(230, 20, 20));
+    for (int y = 40; y < size.height() - 40; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 40; x < size.width() - 40; ++x) {
+            if (x % 4 == 0 || y % 4 == 0)
+                line[x] = qRgb(0, 0, 0);
+        }
+    }
+    return image;
+}
+
+// The longest side of the largest picture stored in the PDF file.
+int largestPictureSide(const QString& pdf)
+{
+    QString error;
+    const auto entries = Poppler::images(pdf, &error);
+    EXPECT_TRUE(entries) << error.toStdString();
+    int side = 0;
+    for (const Poppler::ImageEntry& entry : entries.value_or(std::vector<Poppler::ImageEntry>{}))
+        side = std::max({side, entry.pixels.width(), entry.pixels.height()});
+    return side;
+}
+
+QRectF redRectangleMm(const QString& pdf)
+{
+    QString error;
+    const QImage page = Poppler::rasterise(pdf, kDotsPerInch, &error);
+    EXPECT_FALSE(page.isNull()) << error.toStdString();
+    return PageCheck::toMillimetres(PageCheck::boundingBox(page, PageCheck::isRed), kDotsPerInch);
+}
+
+void expectNearMm(const QRectF& actual, const QRectF& expected)
+{
+    EXPECT_NEAR(actual.left(), expected.left(), kToleranceMm) << "left edge";
+    EXPECT_NEAR(actual.top(), expected.top(), kToleranceMm) << "top edge";
+    EXPECT_NEAR(actual.right(), expected.right(), kToleranceMm) << "right edge";
+    EXPECT_NEAR(actual.bottom(), expected.bottom(), kToleranceMm) << "bottom edge";
+}
+
+class SharpPrint : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_chart = new QTemporaryDir;
+        ASSERT_TRUE(QImageWriter(chartPath(), "jpeg").write(chart(QSize(6000, 4000))));
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_chart;
+        s_chart = nullptr;
+    }
+    static QString chartPath() { return s_chart->filePath(QStringLiteral("testbild.jpg")); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        m_photo = m_folder.filePath(QStringLiteral("testbild.jpg"));
+        ASSERT_TRUE(QFile::copy(chartPath(), m_photo));
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        window = std::make_unique<Form1>(
+            Form1::Services{m_folder.path(), dialogs, surface, clipboard, m_folder.path(), &printer});
+        window->show();
+        window->Form_Activate();
+        window->openPictureFile(m_photo);
+        ASSERT_EQ(window->ImageList1.item(1).image.size(), QSize(1200, 800));
+    }
+
+    QString pdfPath(const QString& name) const { return m_folder.filePath(name); }
+
+    // Prints the page into a new PDF file of that name and returns its path.
+    QString printPage(const QString& name)
+    {
+        const QString pdf = pdfPath(name);
+        printer.setOutputFileName(pdf);
+        dialogs.queueAnswer(Dialogs::Answer::Yes);
+        window->controls().Command8->click();
+        EXPECT_EQ(dialogs.messages().back().title, "Druck starten") << "no error after the question";
+        return pdf;
+    }
+
+    // Another picture under the chart's name, as an editor that saves over it leaves it.
+    void replacePhoto()
+    {
+        QImage blue(3000, 2000, QImage::Format_RGB32);
+        blue.fill(Qt::blue);
+        ASSERT_TRUE(QFile::remove(m_photo));
+        ASSERT_TRUE(QImageWriter(m_photo, "jpeg").write(blue));
+    }
+
+    QPrinter printer{QPrinter::HighResolution};
+    QtPrinterSurface surface{printer};
+    FakeDialogs dialogs;
+    FakeClipboard clipboard;
+    std::unique_ptr<Form1> window;
+
+private:
+    static inline QTemporaryDir* s_chart = nullptr;
+    QTemporaryDir m_folder;
+    QString m_photo;
+};
+
+TEST_F(SharpPrint, page_print_embeds_the_file_at_300_ppi_where_the_slot_picture_would_go)
+{
+    window->controls().options[std::size_t(PrintFormat::k13x18 - 1)]->click();
+    window->controls().Check1->click(); // keep the 3 : 2 chart's proportions in the 18 x 13 cm frame
+    window->Timer1_Timer();
+
+    const QString sharp = printPage(QStringLiteral("scharf.pdf"));
+    EXPECT_GE(largestPictureSide(sharp), 2100);
+
+    replacePhoto();
+    const QString held = printPage(QStringLiteral("gehalten.pdf"));
+    EXPECT_EQ(largestPictureSide(held), 1200) << "the slot's own picture, not the new file";
+
+    const QRectF sharpMm = redRectangleMm(sharp);
+    ASSERT_FALSE(sharpMm.isEmpty());
+    // 18 cm wide, so 12 cm high, centred in the 13 cm frame.
+    EXPECT_NEAR(sharpMm.width(), 180 * 11906.0 / 11905.5, 0.5);
+    expectNearMm(sharpMm, redRectangleMm(held));
+}
+
+TEST_F(SharpPrint, whole_page_print_embeds_the_file_at_300_ppi_where_the_slot_picture_would_go)
+{
+    FakeMainWindow current;
+    current.loaded = window->ImageList1.item(1);
+    current.turned = window->ImageList2.item(1);
+    current.current = {.keepAspect = 1, .cutMarks = 0, .rotate = 0};
+    frmGanzeSeite wholePage(ModeWindow::Services{current, current, dialogs, surface, &printer, nullptr});
+    wholePage.show();
+    wholePage.Werte_Übernehmen();
+    const auto print = [&](const QString& name) {
+        const QString pdf = pdfPath(name);
+        printer.setOutputFileName(pdf);
+        dialogs.queueAnswer(Dialogs::Answer::Yes);
+        wholePage.cmdStart_Click();
+        return pdf;
+    };
+
+    const QString sharp = print(QStringLiteral("ganze-seite-scharf.pdf"));
+    EXPECT_GE(largestPictureSide(sharp), 3100);
+    replacePhoto();
+    const QString held = print(QStringLiteral("ganze-seite-gehalten.pdf"));
+    EXPECT_EQ(largestPictureSide(held), 1200);
+
+    const QRectF sharpMm = redRectangleMm(sharp);
+    ASSERT_FALSE(sharpMm.isEmpty());
+    EXPECT_NEAR(sharpMm.width(), 267, 0.5) << "the 3 : 2 chart fills the width of the 26.7 x 18 cm box";
+    expectNearMm(sharpMm, redRectangleMm(held));
+}
+
+} // namespace

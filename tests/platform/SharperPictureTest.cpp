@@ -1,0 +1,111 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTransform>
+
+#include <gtest/gtest.h>
+
+#include "PictureFile.h"
+#include "QtPrinting.h"
+#include "SharperPicture.h"
+#include "TestPictures.h"
+
+using namespace TestPictures;
+
+namespace {
+
+constexpr double kTwipsPerCm = 1440 / 2.54;
+
+// Both pictures show the quadrants in the same places.
+void expectSameQuadrants(const QImage& actual, const QImage& expected)
+{
+    const QuadrantColours a = sampleQuadrants(actual);
+    const QuadrantColours e = sampleQuadrants(expected);
+    EXPECT_TRUE(colourNear(a.topLeft, e.topLeft, 10));
+    EXPECT_TRUE(colourNear(a.topRight, e.topRight, 10));
+    EXPECT_TRUE(colourNear(a.bottomLeft, e.bottomLeft, 10));
+    EXPECT_TRUE(colourNear(a.bottomRight, e.bottomRight, 10));
+}
+
+TEST(SharperPictureTest, pixels_needed_at_300_per_inch)
+{
+    const struct {
+        QSizeF twips;
+        QSize expected;
+    } rows[] = {
+        {{1440, 720}, {300, 150}},
+        {{18 * kTwipsPerCm, 13 * kTwipsPerCm}, {2126, 1536}}, // 13 x 18 cm across
+        {{26.7 * kTwipsPerCm, 18 * kTwipsPerCm}, {3154, 2126}}, // the whole-page box
+        {{0, 500}, {0, 105}},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(SharperPicture::pixelsNeeded(row.twips), row.expected) << row.twips.width();
+}
+
+// A 1600 x 1200 photo in a file, and the slot's copies of it as the open dialog prepares them:
+// 1200 x 900 as loaded and 900 x 1200 turned counter-clockwise.
+class SharperPictureFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(write(quadrants(QSize(1600, 1200)), path(), "png"));
+        const PictureLoadResult result =
+            loadPicture(path(), [](QSize natural) { return natural.scaled(1200, 1200, Qt::KeepAspectRatio); });
+        ASSERT_TRUE(result.picture) << result.error.toStdString();
+        loaded = *result.picture;
+        turned = Picture{loaded.image.transformed(QTransform().rotate(-90)), loaded.himetric.transposed()};
+    }
+
+    QString path() const { return m_dir.filePath(QStringLiteral("foto.png")); }
+
+    Picture loaded;
+    Picture turned;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+TEST_F(SharperPictureFileTest, a_large_rectangle_gets_the_file_read_again_as_far_as_it_goes)
+{
+    // 8 x 6 inches would need 2400 x 1800; the file has 1600 x 1200.
+    const Picture sharp = SharperPicture::forPrinting(loaded, loaded, false, {8 * 1440, 6 * 1440});
+    EXPECT_EQ(sharp.image.size(), QSize(1600, 1200));
+    EXPECT_EQ(sharp.himetric, loaded.himetric) << "the place on paper stays the slot picture's";
+    expectSameQuadrants(sharp.image, loaded.image);
+}
+
+TEST_F(SharperPictureFileTest, a_turned_copy_is_read_at_its_need_and_turned_the_same_way)
+{
+    // 4.5 x 6 inches upright need 1350 x 1800: the file's 1200 x 1600 upright is less.
+    const Picture sharp = SharperPicture::forPrinting(turned, loaded, true, {4.5 * 1440, 6 * 1440});
+    EXPECT_EQ(sharp.image.size(), QSize(1200, 1600));
+    expectSameQuadrants(sharp.image, turned.image);
+
+    // 3.5 x 4.67 inches need 1050 x 1400: read at that, not the whole file.
+    const Picture smaller = SharperPicture::forPrinting(turned, loaded, true, {3.5 * 1440, 4.67 * 1440});
+    EXPECT_EQ(smaller.image.size(), QSize(1051, 1401));
+}
+
+TEST_F(SharperPictureFileTest, the_slot_picture_is_printed_when_it_is_enough_or_the_file_is_not_the_same)
+{
+    const auto isHeld = [](const Picture& drawn, const Picture& held) {
+        return drawn.image.constBits() == held.image.constBits();
+    };
+    EXPECT_TRUE(isHeld(SharperPicture::forPrinting(loaded, loaded, false, {4 * 1440, 3 * 1440}), loaded))
+        << "4 x 3 inches need exactly the 1200 x 900 the slot has";
+
+    Picture pasted = loaded;
+    pasted.origin.reset();
+    EXPECT_TRUE(isHeld(SharperPicture::forPrinting(pasted, pasted, false, {8 * 1440, 6 * 1440}), pasted))
+        << "a pasted picture has no file";
+
+    ASSERT_TRUE(write(halves(QSize(1600, 1200)), path(), "bmp")); // another picture under the same name
+    EXPECT_TRUE(isHeld(SharperPicture::forPrinting(loaded, loaded, false, {8 * 1440, 6 * 1440}), loaded))
+        << "the file was replaced";
+
+    QFile::remove(path());
+    EXPECT_TRUE(isHeld(SharperPicture::forPrinting(turned, loaded, true, {6 * 1440, 8 * 1440}), turned))
+        << "the file is gone";
+}
+
+} // namespace
