@@ -12,39 +12,29 @@
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QImageWriter>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "BenchFigures.h"
+#include "ChildProcess.h"
 #include "PictureFile.h"
 #include "PicturePreparation.h"
 #include "PictureTurn.h"
-
-extern char** environ;
 
 namespace {
 
 using BenchFigures::Clock;
 using BenchFigures::median;
 using BenchFigures::millisecondsSince;
-
-constexpr int kPhotoWidth = 6000;
-constexpr int kPhotoHeight = 4000;
+using namespace Bench;
 
 // The open step and the take-over: decoded reduced, drawn at the prepared size, turned.
 int prepareOnce(const QString& path)
@@ -69,76 +59,6 @@ int prepareOnce(const QString& path)
     std::printf("%.2f %.2f %d %d\n", loadMs, turnMs, image.width(), image.height());
     return 0;
 }
-
-// A photo-like picture: smooth colour gradients with a little grain, written at quality 90.
-bool writeTestPhoto(const QString& path)
-{
-    QImage photo(kPhotoWidth, kPhotoHeight, QImage::Format_RGB32);
-    QRandomGenerator random(2024);
-    for (int y = 0; y < photo.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
-        for (int x = 0; x < photo.width(); ++x) {
-            const int grain = int(random.bounded(17)) - 8;
-            const int r = std::clamp(40 + x * 200 / kPhotoWidth + grain, 0, 255);
-            const int g = std::clamp(60 + y * 160 / kPhotoHeight + grain, 0, 255);
-            const int b = std::clamp(200 - (x + y) * 150 / (kPhotoWidth + kPhotoHeight) + grain, 0, 255);
-            line[x] = qRgb(r, g, b);
-        }
-    }
-    QImageWriter writer(path, "jpeg");
-    writer.setQuality(90);
-    return writer.write(photo);
-}
-
-struct ChildRun {
-    double milliseconds = 0;
-    long maxRssKilobytes = 0;
-    std::string output;
-};
-
-// Runs `arguments` with its standard output in `outputFile`; nullopt when it does not start or fails.
-std::optional<ChildRun> runChild(const std::vector<std::string>& arguments, const std::string& outputFile)
-{
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-
-    const Clock::time_point start = Clock::now();
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return std::nullopt;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid)
-        return std::nullopt;
-    ChildRun run;
-    run.milliseconds = millisecondsSince(start);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    run.maxRssKilobytes = usage.ru_maxrss;
-    std::ifstream output(outputFile);
-    std::getline(output, run.output);
-    return run;
-}
-
-struct Series {
-    std::vector<double> milliseconds;
-    long maxRssKilobytes = 0;
-
-    void add(const ChildRun& run)
-    {
-        milliseconds.push_back(run.milliseconds);
-        maxRssKilobytes = std::max(maxRssKilobytes, run.maxRssKilobytes);
-    }
-    double megabytes() const { return maxRssKilobytes / 1024.0; }
-};
 
 int compare(const std::string& self, int runs)
 {
