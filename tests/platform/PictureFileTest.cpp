@@ -120,6 +120,30 @@ TEST_P(DamagedFileTest, gives_an_error_instead_of_a_picture)
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFileTest, ::testing::Values("png", "tiff", "webp", "heif"),
                          [](const auto& info) { return std::string(info.param); });
 
+// A small PNG whose header claims 12000 x 12000 pixels (576 MB decoded) is refused before any
+// decoding, also when it is asked for reduced: only BMP and GIF may be decoded whole beyond
+// Qt's limit to be reduced afterwards.
+TEST_F(PictureFileTest, a_png_claiming_a_huge_size_is_refused_also_when_reduced)
+{
+    QByteArray png = encode(quadrants(QSize(16, 16)), "png");
+    qToBigEndian<quint32>(12000, png.data() + 16);
+    qToBigEndian<quint32>(12000, png.data() + 20);
+    quint32 crc = 0xFFFFFFFF; // the header chunk's check sum over its type and data
+    for (int i = 12; i < 29; ++i) {
+        crc ^= uchar(png[i]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    qToBigEndian<quint32>(~crc, png.data() + 29);
+    ASSERT_TRUE(writeBytes(path("riesig.png"), png));
+
+    const PictureLoadResult reduced =
+        loadPicture(path("riesig.png"), [](QSize natural) { return natural.scaled(1200, 1200, Qt::KeepAspectRatio); });
+
+    EXPECT_FALSE(reduced.picture);
+    EXPECT_TRUE(reduced.error.contains(QStringLiteral("zu groß"))) << reduced.error.toStdString();
+}
+
 TEST_F(PictureFileTest, refuses_a_file_of_another_kind_whatever_its_name)
 {
     ASSERT_TRUE(writeBytes(path("picture.jpg"), QByteArray("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<<>>\nendobj\n")));

@@ -159,7 +159,9 @@ PictureLoadResult loadBitmap(QFile& file, PictureKind kind, const QString& path,
     // JPEG is decoded reduced; the other kinds are decoded whole before any scaling, which for
     // a reduced picture may go beyond Qt's limit up to a higher one.
     const bool beyondLimit = kind != PictureKind::Jpeg && !fitsAllocationLimit(natural);
-    if (beyondLimit && !(chooseSize && fitsWholeDecodeForReduction(natural)))
+    // Only BMP and GIF, whose completeness is checked above all rows, may go beyond the limit.
+    const bool checkedWhole = kind == PictureKind::Bmp || kind == PictureKind::Gif;
+    if (beyondLimit && !(chooseSize && checkedWhole && fitsWholeDecodeForReduction(natural)))
         return tooLarge(path, natural);
     if (!fileDataComplete(file, kind))
         return failure(QStringLiteral("Das Bild %1 ist unvollständig.").arg(named(path)));
