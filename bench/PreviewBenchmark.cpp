@@ -64,7 +64,7 @@ struct ProgramWindow {
     explicit ProgramWindow(const QString& programFolder)
         : printer(QPrinter::HighResolution)
         , printerSurface(printer)
-        , window({programFolder, dialogs, printerSurface, clipboard, programFolder, &printer})
+        , window({ProgramFolders::inOneFolder(programFolder), dialogs, printerSurface, clipboard, programFolder, &printer})
     {
         dialogs.setParentWidget(&window);
     }

@@ -51,7 +51,7 @@ Form1::Form1(Services services, QWidget* parent)
     m_timer1.setInterval(50);
 
     aktuellesbild = 1;
-    m_settingsPath = m_services.programFolder;
+    m_settingsPath = m_services.folders.settingsFolder;
     setAcceptDrops(true);
     connectHandlers();
 
@@ -285,7 +285,7 @@ void Form1::über_Click()
 void Form1::Index_Click()
 {
     if (!m_help)
-        m_help = std::make_unique<HelpLauncher>(m_services.programFolder, m_services.dialogs);
+        m_help = std::make_unique<HelpLauncher>(m_services.folders.programFolder, m_services.dialogs);
     m_help->openHelp();
 }
 

@@ -14,6 +14,7 @@
 #include "MainWindowLink.h"
 #include "ModeWindowLink.h"
 #include "PreviewFrames.h"
+#include "ProgramFolders.h"
 #include "SlotTable.h"
 
 class Clipboard;
@@ -38,7 +39,7 @@ class Form1 : public QMainWindow, public MainWindowLink, public CurrentPicture, 
 public:
     // What the window works with; all of it outlives the window.
     struct Services {
-        QString programFolder;          // the settings and help files live here
+        ProgramFolders folders;         // where the settings, scan and help files lie
         Dialogs& dialogs;               // message boxes, the printer set-up
         PrinterSurface& printerSurface; // what the print jobs draw on
         Clipboard& clipboard;           // pictures pasted into a slot

@@ -1,6 +1,8 @@
 #include "Form1.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QRadioButton>
 #include <QScreen>
@@ -12,7 +14,7 @@
 
 void Form1::readOrCreateSettings()
 {
-    m_settingsPath = pathInFolder(m_settingsPath, QStringLiteral("Kaleoform V2.1.ini"));
+    m_settingsPath = pathInFolder(m_settingsPath, ProgramFolders::kSettingsFileName);
     QFile file(m_settingsPath);
     if (file.exists()) {
         if (file.open(QIODevice::ReadOnly))
@@ -62,6 +64,8 @@ void Form1::writeSettings()
         record.formats[std::size_t(i)] = m_controls.options[std::size_t(i)]->isChecked() ? ImageSlot::kChosen : 0;
 
     // The record is written over the start of the file; anything after it stays.
+    // The user's configuration folder may not exist yet at an installed program's first start.
+    QDir().mkpath(QFileInfo(m_settingsPath).absolutePath());
     QFile file(m_settingsPath);
     if (!file.open(QIODevice::ReadWrite) || !SettingsCodec::write(file, record))
         qWarning("Die Einstellungsdatei %s kann nicht geschrieben werden.", qPrintable(m_settingsPath));

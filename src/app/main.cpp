@@ -2,30 +2,57 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
+
+#include <optional>
 
 #include "Form1.h"
 #include "GermanTranslations.h"
+#include "ProgramFolders.h"
 #include "ProgramFont.h"
 #include "QtDialogs.h"
 #include "QtPrinterSurface.h"
 #include "SystemClipboard.h"
 
+namespace {
+
+// The one place that decides where the program keeps its files. `privateTemp` receives the
+// private temporary folder for the scan files when they cannot stay beside the executable;
+// it lives as long as the caller keeps it and is removed with everything in it.
+ProgramFolders locateFolders(std::optional<QTemporaryDir>* privateTemp)
+{
+    const ProgramFolders::Facts facts = ProgramFolders::look(QCoreApplication::applicationDirPath(),
+        QStringLiteral(KALEOFORM_INSTALLED_DATA_FOLDER),
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    return ProgramFolders::decide(facts, [privateTemp]() -> QString {
+        if (!privateTemp)
+            return {};
+        privateTemp->emplace(QDir::temp().filePath(QStringLiteral("kaleoform-XXXXXX")));
+        return (*privateTemp)->isValid() ? (*privateTemp)->path() : QString();
+    });
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Kaleoform"));
-    app.setApplicationVersion(QStringLiteral("2.1.1"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kaleoform"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KALEOFORM_VERSION));
     ProgramFont::install(app);
     installGermanTranslations(app);
+
+    std::optional<QTemporaryDir> scanTemp;
+    const ProgramFolders folders = locateFolders(&scanTemp);
 
     // The one printer of the program: its set-up is kept from one print to the next.
     QPrinter printer(QPrinter::HighResolution);
     QtPrinterSurface printerSurface(printer);
     SystemClipboard clipboard;
     QtDialogs dialogs;
-    Form1 mainWindow({QCoreApplication::applicationDirPath(), dialogs, printerSurface, clipboard, QDir::currentPath(),
-                      &printer});
+    Form1 mainWindow({folders, dialogs, printerSurface, clipboard, QDir::currentPath(), &printer});
     dialogs.setParentWidget(&mainWindow);
     mainWindow.show();
     // A picture named on the command line ("Open with" of a file manager) goes into slot 1.

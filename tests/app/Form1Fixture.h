@@ -25,7 +25,7 @@ protected:
     void open()
     {
         window = std::make_unique<Form1>(
-            Form1::Services{m_folder.path(), dialogs, printerSurface, clipboard, m_folder.path(), nullptr});
+            Form1::Services{folders, dialogs, printerSurface, clipboard, m_folder.path(), nullptr});
         window->show();
         window->Form_Activate();
         window->Timer1().stop();
@@ -77,12 +77,12 @@ protected:
         return numbers;
     }
 
+    // Everything in the temporary folder, as for a copy that runs from its own folder.
+    QTemporaryDir m_folder;
+    ProgramFolders folders = ProgramFolders::inOneFolder(m_folder.path());
     FakeDialogs dialogs;
     RecordingPrinterSurface printerSurface;
     FakeClipboard clipboard;
 
     std::unique_ptr<Form1> window;
-
-private:
-    QTemporaryDir m_folder;
 };

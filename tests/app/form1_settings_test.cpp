@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "Form1Fixture.h"
+#include "ProgramFolders.h"
 #include "PrintFormat.h"
 #include "SettingsRecord.h"
 
@@ -181,3 +182,29 @@ TEST_F(SettingsFile, a_settings_file_that_cannot_be_opened_neither_stops_start_n
 }
 
 } // namespace
+
+// An installed program keeps its settings in the user's configuration folder, which may not
+// exist at the first start; the program's own folder is left alone.
+class SettingsFolder : public Form1Fixture {
+protected:
+    void SetUp() override
+    {
+        folders.programFolder = folder() + QStringLiteral("/bin");
+        folders.settingsFolder = folder() + QStringLiteral("/home/.config/Kaleoform");
+        Form1Fixture::SetUp();
+    }
+};
+
+TEST_F(SettingsFolder, the_file_lives_in_the_settings_folder_and_is_read_back_from_there)
+{
+    const QString settings = folders.settingsFolder + QStringLiteral("/Kaleoform V2.1.ini");
+    EXPECT_EQ(window->settingsPath(), settings);
+    EXPECT_EQ(QFile(settings).size(), 44);
+    EXPECT_FALSE(QFile::exists(settingsFile()));
+    EXPECT_FALSE(QDir(folders.programFolder).exists());
+
+    c().Check2->click();
+    window->close();
+    open();
+    EXPECT_TRUE(c().Check2->isChecked());
+}

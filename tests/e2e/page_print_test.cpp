@@ -140,7 +140,8 @@ protected:
 
     void openWindow()
     {
-        window = std::make_unique<Form1>(Form1::Services{m_folder.path(), dialogs, surface, clipboard, m_folder.path(), &printer});
+        window = std::make_unique<Form1>(Form1::Services{
+            ProgramFolders::inOneFolder(m_folder.path()), dialogs, surface, clipboard, m_folder.path(), &printer});
         window->show();
         window->Form_Activate();
     }

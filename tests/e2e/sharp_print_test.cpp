@@ -19,6 +19,7 @@
 #include "PageCheck.h"
 #include "Poppler.h"
 #include "PrintFormat.h"
+#include "ProgramFolders.h"
 #include "QtPrinterSurface.h"
 #include "QtPrinting.h"
 #include "frmGanzeSeite.h"
@@ -94,7 +95,8 @@ protected:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageSize(QPageSize(QPageSize::A4));
         window = std::make_unique<Form1>(
-            Form1::Services{m_folder.path(), dialogs, surface, clipboard, m_folder.path(), &printer});
+            Form1::Services{ProgramFolders::inOneFolder(m_folder.path()), dialogs, surface, clipboard, m_folder.path(),
+                            &printer});
         window->show();
         window->Form_Activate();
         window->openPictureFile(m_photo);
