@@ -285,7 +285,7 @@ void Form1::über_Click()
 void Form1::Index_Click()
 {
     if (!m_help)
-        m_help = std::make_unique<HelpLauncher>(m_services.folders.programFolder, m_services.dialogs);
+        m_help = std::make_unique<HelpLauncher>(m_services.folders.helpFile, m_services.dialogs);
     m_help->openHelp();
 }
 

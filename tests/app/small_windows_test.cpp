@@ -1,11 +1,9 @@
-// The progress window, the about window, the print question and the help launcher.
+// The progress window, the about window and the print question.
 
-#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -13,7 +11,6 @@
 #include "Form1Fixture.h"
 #include "Form4.h"
 #include "Form5.h"
-#include "HelpLauncher.h"
 #include "Module1.h"
 #include "QtPrinting.h"
 
@@ -103,83 +100,4 @@ TEST(Module1, ConfirmPrintStart_asks_once_and_returns_the_answer_unchanged)
     }
     EXPECT_EQ(int(Dialogs::Answer::Yes), 6);
     EXPECT_EQ(int(Dialogs::Answer::No), 7);
-}
-
-TEST(HelpLauncher, help_file_path_joins_the_folder_with_one_slash)
-{
-    const struct {
-        QString folder;
-        QString path;
-    } cases[] = {
-        {QStringLiteral("/opt/kaleoform"), QStringLiteral("/opt/kaleoform/Kaleoform V2.1.hlp")},
-        {QStringLiteral("/opt/kaleoform/"), QStringLiteral("/opt/kaleoform/Kaleoform V2.1.hlp")},
-        {QStringLiteral("/"), QStringLiteral("/Kaleoform V2.1.hlp")},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(HelpLauncher::helpFilePath(c.folder), c.path) << c.folder.toStdString();
-}
-
-class HelpLauncherTest : public ::testing::Test {
-protected:
-    HelpLauncher launcher(const QString& folder, bool starts = true)
-    {
-        return HelpLauncher(folder, m_dialogs, [this, starts](const QString& program, const QStringList& arguments) {
-            m_started.push_back(QStringList{program} + arguments);
-            return starts;
-        });
-    }
-
-    FakeDialogs m_dialogs;
-    std::vector<QStringList> m_started;
-};
-
-TEST_F(HelpLauncherTest, opens_the_help_file_with_its_path_as_the_viewers_only_argument)
-{
-    // A folder name a shell would split or expand must reach the viewer unchanged.
-    QTemporaryDir root;
-    const QString folder = root.filePath(QStringLiteral("Meine Programme; $(rm -rf x) 'K'"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString path = folder + QStringLiteral("/Kaleoform V2.1.hlp");
-    QFile help(path);
-    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
-    help.close();
-
-    launcher(folder).openHelp();
-
-    ASSERT_EQ(m_started.size(), 1u);
-    EXPECT_EQ(m_started[0], (QStringList{QStringLiteral("xdg-open"), path}));
-    EXPECT_TRUE(m_dialogs.messages().empty());
-}
-
-TEST_F(HelpLauncherTest, a_missing_help_file_is_reported_and_no_viewer_starts)
-{
-    QTemporaryDir folder;
-    launcher(folder.path()).openHelp();
-    launcher(QStringLiteral("/")).openHelp();
-
-    EXPECT_TRUE(m_started.empty());
-    const std::vector<FakeDialogs::Message> expected{
-        {Dialogs::Icon::Error, QStringLiteral("Fehler"),
-         QStringLiteral("Die Hilfedatei „%1/Kaleoform V2.1.hlp“ wurde nicht gefunden.").arg(folder.path()),
-         Dialogs::Buttons::Ok},
-        {Dialogs::Icon::Error, QStringLiteral("Fehler"),
-         QStringLiteral("Die Hilfedatei „/Kaleoform V2.1.hlp“ wurde nicht gefunden."), Dialogs::Buttons::Ok},
-    };
-    EXPECT_EQ(m_dialogs.messages(), expected);
-}
-
-TEST_F(HelpLauncherTest, a_viewer_that_does_not_start_is_reported)
-{
-    QTemporaryDir folder;
-    QFile help(HelpLauncher::helpFilePath(folder.path()));
-    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
-    help.close();
-
-    launcher(folder.path(), false).openHelp();
-
-    ASSERT_EQ(m_dialogs.messages().size(), 1u);
-    const FakeDialogs::Message& message = m_dialogs.messages()[0];
-    EXPECT_EQ(message.icon, Dialogs::Icon::Error);
-    EXPECT_EQ(message.title, QStringLiteral("Fehler"));
-    EXPECT_TRUE(message.text.contains(QStringLiteral("„xdg-open“"))) << message.text.toStdString();
 }

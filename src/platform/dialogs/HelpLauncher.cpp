@@ -5,34 +5,67 @@
 
 #include "Dialogs.h"
 #include "GermanQuotes.h"
-#include "PathInFolder.h"
 
-HelpLauncher::HelpLauncher(QString programFolder, Dialogs& dialogs, Starter starter)
-    : m_programFolder(std::move(programFolder))
+HelpLauncher::HelpLauncher(QString helpFile, Dialogs& dialogs, QString opener)
+    : m_helpFile(std::move(helpFile))
     , m_dialogs(dialogs)
-    , m_starter(std::move(starter))
+    , m_opener(std::move(opener))
 {
 }
 
-QString HelpLauncher::helpFilePath(const QString& programFolder)
+HelpLauncher::~HelpLauncher()
 {
-    return pathInFolder(programFolder, kHelpFileName);
+    // The browser an opener started runs on by itself; only the opener is ended here, and
+    // quietly: the program is closing and has nobody left to tell.
+    for (QProcess* process : m_openers.findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
+        process->disconnect();
+        process->kill();
+        process->waitForFinished(1000);
+    }
 }
 
 void HelpLauncher::openHelp()
 {
-    const QString path = helpFilePath(m_programFolder);
-    QString failure;
-    if (!QFileInfo(path).isFile())
-        failure = QStringLiteral("Die Hilfedatei %1 wurde nicht gefunden.").arg(inGermanQuotes(path));
-    else if (!m_starter(kViewer, {path}))
-        failure = QStringLiteral("Die Hilfe kann nicht angezeigt werden: Das Programm %1 ließ sich nicht starten.")
-                      .arg(inGermanQuotes(kViewer));
-    if (!failure.isEmpty())
-        m_dialogs.message(Dialogs::Icon::Error, QStringLiteral("Fehler"), failure, Dialogs::Buttons::Ok);
+    if (!QFileInfo(m_helpFile).isFile()) {
+        m_dialogs.message(Dialogs::Icon::Error, QStringLiteral("Fehler"),
+            QStringLiteral("Die Hilfe wurde nicht gefunden. Sie sollte in der Datei %1 stehen.").arg(inGermanQuotes(m_helpFile)),
+            Dialogs::Buttons::Ok);
+        return;
+    }
+
+    auto* process = new QProcess(&m_openers);
+    process->setProgram(m_opener);
+    process->setArguments({m_helpFile});
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::errorOccurred, process, [this, process](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        process->deleteLater();
+        reportFailure(QStringLiteral("Das Programm %1, das den Browser startet, ließ sich nicht ausführen.")
+                          .arg(inGermanQuotes(m_opener)));
+    });
+    QObject::connect(process, &QProcess::finished, process, [this, process](int code, QProcess::ExitStatus status) {
+        process->deleteLater();
+        if (status != QProcess::NormalExit || code != 0)
+            reportFailure(QStringLiteral("Es ließ sich kein Browser starten."));
+    });
+    process->start();
 }
 
-bool HelpLauncher::startDetached(const QString& program, const QStringList& arguments)
+int HelpLauncher::runningOpeners() const
 {
-    return QProcess::startDetached(program, arguments);
+    int running = 0;
+    for (const QProcess* process : m_openers.findChildren<QProcess*>(Qt::FindDirectChildrenOnly))
+        running += process->state() != QProcess::NotRunning ? 1 : 0;
+    return running;
+}
+
+void HelpLauncher::reportFailure(const QString& reason)
+{
+    m_dialogs.message(Dialogs::Icon::Error, QStringLiteral("Fehler"),
+        QStringLiteral("Die Hilfe kann nicht angezeigt werden. %1\n\n"
+                       "Sie können die Hilfe selbst in einem Browser öffnen: %2")
+            .arg(reason, inGermanQuotes(m_helpFile)),
+        Dialogs::Buttons::Ok);
 }

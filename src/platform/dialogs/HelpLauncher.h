@@ -1,36 +1,36 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
-#include <QStringList>
-
-#include <functional>
 
 class Dialogs;
 
-// Opens the program's help file "Kaleoform V2.1.hlp" from the program folder in the desktop's
-// viewer for it (xdg-open). The viewer gets the path as its one argument, never through a
-// shell, and the program does not wait for it. A missing help file or a viewer that cannot be
-// started is reported in a German error box.
+// Opens the program's manual, a German HTML page, in the user's browser through the
+// desktop's opener (xdg-open). The opener gets the path as its one argument, never through a
+// shell, and the program does not wait for it. A missing manual, an opener that cannot be
+// started and an opener that finds no browser (it ends with an error) are reported in a
+// German error box that says where the manual lies, so the user can open it by hand.
+// The launcher owns the openers it started; whatever is still running when it goes away is
+// ended without a report.
 class HelpLauncher {
 public:
-    // Starts a program detached; true when it started. Tests replace it.
-    using Starter = std::function<bool(const QString& program, const QStringList& arguments)>;
+    static inline const QString kOpener = QStringLiteral("xdg-open");
 
-    static inline const QString kHelpFileName = QStringLiteral("Kaleoform V2.1.hlp");
-    static inline const QString kViewer = QStringLiteral("xdg-open");
-
-    HelpLauncher(QString programFolder, Dialogs& dialogs, Starter starter = startDetached);
-
-    // The help file's path: the folder, a "/" unless the folder ends with one, the name.
-    static QString helpFilePath(const QString& programFolder);
+    // `opener` is the program started with the manual's path; tests pass a script.
+    HelpLauncher(QString helpFile, Dialogs& dialogs, QString opener = kOpener);
+    ~HelpLauncher();
 
     // The menu's "Index" (F1).
     void openHelp();
 
-    static bool startDetached(const QString& program, const QStringList& arguments);
+    // How many openers started by this launcher still run.
+    int runningOpeners() const;
 
 private:
-    QString m_programFolder;
+    void reportFailure(const QString& reason);
+
+    QString m_helpFile;
     Dialogs& m_dialogs;
-    Starter m_starter;
+    QString m_opener;
+    QObject m_openers; // parent of the running opener processes
 };
