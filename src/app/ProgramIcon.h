@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 
-// The program's icon, drawn in code: an A4 sheet holding four photos of different sizes.
+// The program's icon: an A4 sheet holding four photos of different sizes. It is drawn once,
+// as the SVG file the desktop's menu also shows, and built into the program.
 namespace ProgramIcon {
 
 QPixmap pixmap(int size);
+QIcon icon();
 
 } // namespace ProgramIcon

@@ -12,6 +12,7 @@
 #include "GermanTranslations.h"
 #include "ProgramFolders.h"
 #include "ProgramFont.h"
+#include "ProgramIcon.h"
 #include "QtDialogs.h"
 #include "QtPrinterSurface.h"
 #include "SystemClipboard.h"
@@ -41,6 +42,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Kaleoform"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KALEOFORM_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.kaleoform.Kaleoform"));
+    QApplication::setWindowIcon(ProgramIcon::icon());
     ProgramFont::install(app);
     installGermanTranslations(app);
 
