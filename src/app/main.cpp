@@ -6,8 +6,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cstdio>
 #include <optional>
 
+#include "CommandLine.h"
 #include "Form1.h"
 #include "GermanTranslations.h"
 #include "ProgramFolders.h"
@@ -18,6 +20,12 @@
 #include "SystemClipboard.h"
 
 namespace {
+
+void nameProgram()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Kaleoform"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KALEOFORM_VERSION));
+}
 
 // The one place that decides where the program keeps its files. `privateTemp` receives the
 // private temporary folder for the scan files when they cannot stay beside the executable;
@@ -35,13 +43,29 @@ ProgramFolders locateFolders(std::optional<QTemporaryDir>* privateTemp)
     });
 }
 
+int answerCommandLine(CommandLine::Request request, int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    nameProgram();
+    const QString text = request == CommandLine::Request::Help
+        ? CommandLine::helpText(locateFolders(nullptr))
+        : CommandLine::versionText(QCoreApplication::applicationVersion());
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (const auto request = CommandLine::parse(arguments); request != CommandLine::Request::Run)
+        return answerCommandLine(request, argc, argv);
+
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Kaleoform"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(KALEOFORM_VERSION));
+    nameProgram();
     QGuiApplication::setDesktopFileName(QStringLiteral("de.kaleoform.Kaleoform"));
     QApplication::setWindowIcon(ProgramIcon::icon());
     ProgramFont::install(app);

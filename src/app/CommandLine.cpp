@@ -1,0 +1,53 @@
+#include "CommandLine.h"
+
+#include "PathInFolder.h"
+#include "ProgramFolders.h"
+
+namespace CommandLine {
+
+Request parse(const QStringList& arguments)
+{
+    for (const QString& argument : arguments) {
+        // Anything after "--" is no option of anybody's.
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h"))
+            return Request::Help;
+        if (argument == QLatin1String("--version"))
+            return Request::Version;
+    }
+    return Request::Run;
+}
+
+QString helpText(const ProgramFolders& folders)
+{
+    return QStringLiteral(
+               "Aufruf: kaleoform [--help | --version]\n"
+               "\n"
+               "Kaleoform druckt Fotos: Bis zu vier Bilder aus Bilddateien (GIF, EMF, WMF, BMP,\n"
+               "JPEG), aus der Zwischenablage oder von einem Scanner bekommen je eines von neun\n"
+               "Formaten zwischen 7 cm x 10 cm und 13 cm x 18 cm und werden gemeinsam auf einem\n"
+               "A4-Blatt angeordnet und gedruckt. Ein einzelnes Bild druckt das Programm auch\n"
+               "auf einer ganzen Seite oder als Bogen mit 30 Passbildern.\n"
+               "\n"
+               "Das Programm wird in seinem Fenster bedient; Bilder wählen Sie dort mit\n"
+               "„Öffnen“, „Einfügen“ oder „Bild einlesen“.\n"
+               "\n"
+               "Optionen:\n"
+               "  -h, --help     zeigt diese Hilfe und beendet das Programm\n"
+               "      --version  zeigt die Versionsnummer und beendet das Programm\n"
+               "\n"
+               "Dateien:\n"
+               "  %1\n"
+               "      Fensterlage, Größe und Einstellungen des Hauptfensters\n"
+               "  %2\n"
+               "      die Bedienungsanleitung, im Programm mit F1 oder „Hilfe → Index“\n")
+        .arg(pathInFolder(folders.settingsFolder, ProgramFolders::kSettingsFileName), folders.helpFile);
+}
+
+QString versionText(const QString& version)
+{
+    return QStringLiteral("Kaleoform %1\n").arg(version);
+}
+
+} // namespace CommandLine

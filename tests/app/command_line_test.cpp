@@ -1,0 +1,42 @@
+// The program's own command line: --help and --version, in German.
+
+#include <gtest/gtest.h>
+
+#include "CommandLine.h"
+#include "ProgramFolders.h"
+
+using CommandLine::Request;
+
+TEST(CommandLine, help_and_version_are_the_only_requests_of_the_program)
+{
+    const struct {
+        QStringList arguments;
+        Request request;
+    } cases[] = {
+        {{}, Request::Run},
+        {{"--help"}, Request::Help},
+        {{"-h"}, Request::Help},
+        {{"--version"}, Request::Version},
+        {{"-platform", "offscreen", "--help"}, Request::Help},
+        {{"--version", "--help"}, Request::Version},
+        {{"-platform", "offscreen"}, Request::Run},
+        {{"--", "--help"}, Request::Run},
+        {{"bild.jpg"}, Request::Run},
+        {{"--hilfe"}, Request::Run},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CommandLine::parse(c.arguments), c.request) << c.arguments.join(' ').toStdString();
+}
+
+TEST(CommandLine, help_names_the_settings_file_and_the_manual_where_they_are)
+{
+    ProgramFolders folders = ProgramFolders::inOneFolder(QStringLiteral("/usr/bin"));
+    folders.settingsFolder = QStringLiteral("/home/anna/.config/Kaleoform");
+    folders.helpFile = QStringLiteral("/usr/share/kaleoform/hilfe/index.html");
+
+    const QString help = CommandLine::helpText(folders);
+    EXPECT_TRUE(help.startsWith(QStringLiteral("Aufruf: kaleoform")));
+    EXPECT_TRUE(help.contains(QStringLiteral("/home/anna/.config/Kaleoform/Kaleoform V2.1.ini\n")));
+    EXPECT_TRUE(help.contains(QStringLiteral("/usr/share/kaleoform/hilfe/index.html\n")));
+    EXPECT_EQ(CommandLine::versionText(QStringLiteral("2.1.1")), QStringLiteral("Kaleoform 2.1.1\n"));
+}
