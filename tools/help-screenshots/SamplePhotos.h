@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Holiday photos for the manual's screenshots, painted by the program itself: a beach, a
+// mountain lake, a lighthouse and a flower meadow, as JPEG files.
+namespace SamplePhotos {
+
+// Writes the photos into `folder` and returns their paths, in the order named above.
+QStringList write(const QString& folder);
+
+} // namespace SamplePhotos
