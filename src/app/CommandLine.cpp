@@ -19,19 +19,34 @@ Request parse(const QStringList& arguments)
     return Request::Run;
 }
 
+QString pictureFile(const QStringList& arguments)
+{
+    bool optionsEnded = false;
+    for (const QString& argument : arguments) {
+        if (!optionsEnded && argument == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || !argument.startsWith(QLatin1Char('-')))
+            return argument;
+    }
+    return {};
+}
+
 QString helpText(const ProgramFolders& folders)
 {
     return QStringLiteral(
-               "Aufruf: kaleoform [--help | --version]\n"
+               "Aufruf: kaleoform [--help | --version | BILDDATEI]\n"
                "\n"
-               "Kaleoform druckt Fotos: Bis zu vier Bilder aus Bilddateien (GIF, EMF, WMF, BMP,\n"
-               "JPEG), aus der Zwischenablage oder von einem Scanner bekommen je eines von neun\n"
-               "Formaten zwischen 7 cm x 10 cm und 13 cm x 18 cm und werden gemeinsam auf einem\n"
-               "A4-Blatt angeordnet und gedruckt. Ein einzelnes Bild druckt das Programm auch\n"
-               "auf einer ganzen Seite oder als Bogen mit 30 Passbildern.\n"
+               "Kaleoform druckt Fotos: Bis zu vier Bilder aus Bilddateien (JPEG, PNG, HEIC,\n"
+               "TIFF, WebP, BMP, GIF, EMF, WMF), aus der Zwischenablage oder von einem Scanner\n"
+               "bekommen je eines von neun Formaten zwischen 7 cm x 10 cm und 13 cm x 18 cm und\n"
+               "werden gemeinsam auf einem A4-Blatt angeordnet und gedruckt. Ein einzelnes Bild\n"
+               "druckt das Programm auch auf einer ganzen Seite oder als Bogen mit 30 Passbildern.\n"
                "\n"
                "Das Programm wird in seinem Fenster bedient; Bilder wählen Sie dort mit\n"
-               "„Öffnen“, „Einfügen“ oder „Bild einlesen“.\n"
+               "„Öffnen“, „Einfügen“ oder „Bild einlesen“. Eine beim Aufruf genannte Bilddatei\n"
+               "kommt gleich nach dem Start in Bild 1.\n"
                "\n"
                "Optionen:\n"
                "  -h, --help     zeigt diese Hilfe und beendet das Programm\n"

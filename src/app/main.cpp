@@ -83,9 +83,8 @@ int main(int argc, char** argv)
     dialogs.setParentWidget(&mainWindow);
     mainWindow.show();
     // A picture named on the command line ("Open with" of a file manager) goes into slot 1.
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() > 1) {
-        const QString path = QFileInfo(arguments.at(1)).absoluteFilePath();
+    if (const QString file = CommandLine::pictureFile(QCoreApplication::arguments().mid(1)); !file.isEmpty()) {
+        const QString path = QFileInfo(file).absoluteFilePath();
         QTimer::singleShot(0, &mainWindow, [&mainWindow, path] { mainWindow.openPictureFile(path); });
     }
     return app.exec();

@@ -28,6 +28,23 @@ TEST(CommandLine, help_and_version_are_the_only_requests_of_the_program)
         EXPECT_EQ(CommandLine::parse(c.arguments), c.request) << c.arguments.join(' ').toStdString();
 }
 
+TEST(CommandLine, the_picture_to_open_is_the_first_argument_that_is_no_option)
+{
+    const struct {
+        QStringList arguments;
+        QString file;
+    } cases[] = {
+        {{}, {}},
+        {{"urlaub.jpg"}, "urlaub.jpg"},
+        {{"--unbekannt", "urlaub.jpg", "zweites.jpg"}, "urlaub.jpg"},
+        {{"--", "-bild.jpg"}, "-bild.jpg"},
+        {{"--", "--", "x"}, "--"},
+        {{"--"}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CommandLine::pictureFile(c.arguments), c.file) << c.arguments.join(' ').toStdString();
+}
+
 TEST(CommandLine, help_names_the_settings_file_and_the_manual_where_they_are)
 {
     ProgramFolders folders = ProgramFolders::inOneFolder(QStringLiteral("/usr/bin"));
