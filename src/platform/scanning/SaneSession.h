@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <atomic>
+#include <functional>
+#include <optional>
+
+#include "ResolutionChoice.h"
+
+// A device the scanner library found: its name for opening, and vendor and model for people.
+struct ScanDevice {
+    QString name;
+    QString label;
+};
+
+// An option set by name on the opened device before the program asks for colour; the value's
+// type follows the option (a switch, a number or a text).
+struct DeviceSetting {
+    QByteArray name;
+    QVariant value;
+};
+
+// One conversation with the scanner library, from finding the devices to reading a picture.
+// Every call blocks. Made, used and destroyed on one thread (the scanner's worker thread,
+// never the GUI thread); one session at a time in a process, as the library allows.
+// Failures come back as a German reason; an empty reason means success.
+class SaneSession {
+public:
+    SaneSession();
+    ~SaneSession();
+
+    SaneSession(const SaneSession&) = delete;
+    SaneSession& operator=(const SaneSession&) = delete;
+
+    QList<ScanDevice> devices(QString* reason);
+
+    // Opens `device` (closing the one opened before), applies `settings`, asks for colour and
+    // reads which resolutions the device takes into `resolution` (nothing when the device has
+    // no resolution to choose).
+    QString open(const QString& device, const QList<DeviceSetting>& settings,
+                 std::optional<ResolutionChoice::Constraint>* resolution);
+
+    // Rows read so far and the rows to come in all (-1 when the device does not say).
+    using Progress = std::function<void(int rows, int expectedRows)>;
+
+    // Scans one picture from the opened device at `dotsPerInch` (0: the device's own setting)
+    // into a BMP file at `path` (see ScanBmpFile). `cancel` is looked at between reads. A file
+    // is written only when the whole picture was read; otherwise the reason is returned and an
+    // existing file at `path` is left as it was. `progress` is called now and then on this
+    // thread while lines arrive.
+    QString scan(int dotsPerInch, const QString& path, const std::atomic<bool>& cancel, const Progress& progress);
+
+    void close();
+
+private:
+    void* m_handle = nullptr;
+    int m_startStatus;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// Why a scan failed, in German, for a status code of the scanner library: the second line of
+// the program's scan error message. Empty for success and for codes it does not know.
+QString saneStatusReason(int status);
