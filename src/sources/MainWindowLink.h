@@ -1,7 +1,9 @@
 #pragma once
 
-// What the open dialog Form6 needs of the main window. The main window implements it; tests
-// use a fake. Form6 calls it on the GUI thread only, after it has hidden itself.
+class Form6;
+
+// What the open dialog Form6 and the scan routing window frmtwain need of the main window. The
+// main window implements it; tests use a fake. Called on the GUI thread only.
 class MainWindowLink {
 public:
     virtual ~MainWindowLink() = default;
@@ -14,4 +16,7 @@ public:
     virtual void datei_öffnen() = 0;
     // Takes Form6's picEndbild, which came from the clipboard, into the current slot.
     virtual void Einfügen() = 0;
+
+    // The open dialog, made on first use and kept while the program runs.
+    virtual Form6& form6() = 0;
 };

@@ -7,11 +7,12 @@
 #include "Form6.h"
 #include "MainWindowLink.h"
 
-// Records what the open dialog asks of the main window, and what the dialog's public members
-// held at the moment it called datei_öffnen or Einfügen.
+// Records what the open dialog and the scan routing window ask of the main window, and what the
+// open dialog's public members held at the moment it called datei_öffnen or Einfügen. form6()
+// gives the dialog being watched.
 class FakeMainWindowLink : public MainWindowLink {
 public:
-    void watch(const Form6& form) { m_form = &form; }
+    void watch(Form6& form) { m_form = &form; }
 
     void setMainWindowEnabled(bool enabled) override
     {
@@ -21,6 +22,11 @@ public:
     void showMainWindow() override { calls << QStringLiteral("show"); }
     void datei_öffnen() override { handOver(QStringLiteral("datei_öffnen")); }
     void Einfügen() override { handOver(QStringLiteral("Einfügen")); }
+    Form6& form6() override
+    {
+        calls << QStringLiteral("form6");
+        return *m_form;
+    }
 
     QStringList calls;
     bool mainWindowEnabled = false;
@@ -39,5 +45,5 @@ private:
         dialogVisibleSeen = m_form->isVisible();
     }
 
-    const Form6* m_form = nullptr;
+    Form6* m_form = nullptr;
 };

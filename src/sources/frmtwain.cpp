@@ -1,0 +1,269 @@
+#include "frmtwain.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWindow>
+
+#include "Clipboard.h"
+#include "Dialogs.h"
+#include "FitPictureToBox.h"
+#include "Form6.h"
+#include "MainWindowLink.h"
+#include "Module2.h"
+#include "PathInFolder.h"
+#include "PictureFile.h"
+#include "SmallWindow.h"
+#include "TwipsRect.h"
+
+namespace {
+
+// Long file names and the Explorer-style dialog, no overwrite prompt of its own.
+constexpr int kSaveDialogFlags = 0x280000;
+
+template <typename Control>
+Control* place(Control* control, const char* name, const TwipsRect& design)
+{
+    control->setObjectName(QString::fromUtf8(name));
+    control->setGeometry(design.toPixels());
+    return control;
+}
+
+} // namespace
+
+frmtwain::frmtwain(MainWindowLink& mainWindow, Dialogs& dialogs, Clipboard& clipboard, QString programFolder,
+                   QWidget* owner)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_main(mainWindow)
+    , m_dialogs(dialogs)
+    , m_clipboard(clipboard)
+    , m_programFolder(std::move(programFolder))
+    , m_owner(owner)
+{
+    setObjectName(QStringLiteral("frmtwain"));
+    setWindowTitle(QStringLiteral("Eingelesenes Bild weiterleiten"));
+    setFixedSize(TwipsRect{0, 0, 6345, 4530}.toPixels().size());
+    buildControls();
+    connect(m_cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+}
+
+frmtwain::~frmtwain() = default;
+
+void frmtwain::buildControls()
+{
+    m_label1 = place(new QLabel(QStringLiteral("Das folgende Bild wurde eingelesen. Bitte wählen Sie eine der "
+                                               "folgenden Optionen:"),
+                                this),
+                     "Label1", {120, 120, 6135, 255});
+    m_frame1 = place(new QGroupBox(this), "Frame1", {120, 480, 6135, 1695});
+    m_optZwischenablage = place(
+        new QRadioButton(QStringLiteral("Bild nicht speichern, über die Zwischenablage dem Programm zuführen"), m_frame1),
+        "optZwischenablage", {240, 240, 5655, 255});
+    m_optSpeichern1 = place(new QRadioButton(QStringLiteral("Bild speichern und  dem Programm zuführen"), m_frame1),
+                            "optSpeichern1", {240, 600, 5655, 255});
+    m_optSpeichern2 = place(new QRadioButton(QStringLiteral("Bild nur speichern"), m_frame1), "optSpeichern2",
+                            {240, 960, 5655, 255});
+    m_optAbbruch = place(new QRadioButton(QStringLiteral("Bild verwerfen, Operation abbrechen"), m_frame1),
+                         "optAbbruch", {240, 1320, 5655, 255});
+
+    m_picVorschau = place(new QFrame(this), "picVorschau", {120, 2400, 6135, 1695});
+    m_picVorschau->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_picVorschau->setLineWidth(2);
+    m_imgVorschau = place(new QLabel(m_picVorschau), "imgVorschau", {0, 0, 1455, 1455});
+    m_imgVorschau->move(m_picVorschau->contentsRect().topLeft());
+    m_imgVorschau->setScaledContents(true);
+
+    m_cmdOk = place(new QPushButton(QStringLiteral("OK"), this), "cmdOk", {2280, 4200, 1815, 255});
+    m_cmdOk->setDefault(true);
+}
+
+QString frmtwain::scanPath() const
+{
+    return pathInFolder(m_programFolder, kScanFile);
+}
+
+QString frmtwain::convertedPath() const
+{
+    return pathInFolder(m_programFolder, kConvertedFile);
+}
+
+void frmtwain::Form_Activate()
+{
+    m_activatedSinceShown = true;
+    Module2::ConvertScanBmp(scanPath(), convertedPath(), m_dialogs);
+    if (!QFileInfo::exists(convertedPath())) {
+        // The normaliser has said why.
+        QFile::remove(scanPath());
+        hide();
+        m_main.setMainWindowEnabled(true);
+        m_main.showMainWindow();
+        return;
+    }
+    const PictureLoadResult loaded = loadPicture(convertedPath());
+    if (!loaded.picture) {
+        // A converted scan that cannot be read (too large, a damaged file) goes as a refused one.
+        m_dialogs.message(Dialogs::Icon::Error, QStringLiteral("Fehler"), loaded.error, Dialogs::Buttons::Ok);
+        deleteTemporaryFiles();
+        hide();
+        m_main.setMainWindowEnabled(true);
+        m_main.showMainWindow();
+        return;
+    }
+    setPreview(*loaded.picture);
+}
+
+void frmtwain::cmdOk_Click()
+{
+    if (m_optAbbruch->isChecked()) {
+        commonEnding();
+        return;
+    }
+    if (m_optSpeichern2->isChecked()) {
+        const std::optional<QString> name = askFileName();
+        if (!name || !savePreview(*name))
+            return;
+        commonEnding();
+        return;
+    }
+    if (m_optSpeichern1->isChecked()) {
+        const std::optional<QString> name = askFileName();
+        if (!name || !savePreview(*name))
+            return;
+        deleteTemporaryFiles();
+        clearPreview();
+        hide();
+        handToOpenDialog(*name);
+        return;
+    }
+    if (m_optZwischenablage->isChecked()) {
+        m_clipboard.clear();
+        m_clipboard.put(m_preview);
+        clearPreview();
+        deleteTemporaryFiles();
+        hide();
+        handToOpenDialog(Form6::kClipboardMarker);
+        return;
+    }
+    m_dialogs.message(Dialogs::Icon::Information, QStringLiteral("Hinweis"),
+                      QStringLiteral("Bitte wählen Sie zuerst eine Option aus"), Dialogs::Buttons::Ok);
+}
+
+std::optional<QString> frmtwain::askFileName()
+{
+    Dialogs::SaveRequest request;
+    request.filter = QStringLiteral("(*.bmp)| *.bmp");
+    request.filterIndex = 1;
+    request.flags = kSaveDialogFlags;
+    request.cancelRaisesError = false;
+    const std::optional<QString> name = m_dialogs.saveFileName(request);
+    if (!name || name->isEmpty())
+        return std::nullopt;
+    if (QFileInfo::exists(*name)
+        && m_dialogs.message(Dialogs::Icon::Question, QStringLiteral("Überschreiben?"),
+                             QStringLiteral("Datei existiert bereits. Überschreiben?"), Dialogs::Buttons::YesNo)
+               != Dialogs::Answer::Yes) {
+        m_dialogs.message(Dialogs::Icon::Information, QStringLiteral("Abbruch"), QStringLiteral("Speichern abgebrochen."),
+                          Dialogs::Buttons::Ok);
+        return std::nullopt;
+    }
+    return name;
+}
+
+bool frmtwain::savePreview(const QString& path)
+{
+    QString error;
+    if (savePictureAsBmp(m_preview, path, &error))
+        return true;
+    // The window stays open with its picture, so that it can be saved elsewhere.
+    m_dialogs.message(Dialogs::Icon::Error, QStringLiteral("Fehler"), error, Dialogs::Buttons::Ok);
+    return false;
+}
+
+void frmtwain::deleteTemporaryFiles()
+{
+    QFile::remove(scanPath());
+    QFile::remove(convertedPath());
+}
+
+void frmtwain::setPreview(const Picture& picture)
+{
+    m_preview = picture;
+    const TwipsRect box = TwipsRect::fromPixels(m_picVorschau->contentsRect());
+    const QRectF fitted = FitPictureToBox(picture.himetric, QSizeF(box.width, box.height));
+    m_imgVorschau->setGeometry(
+        TwipsRect{box.left + fitted.left(), box.top + fitted.top(), fitted.width(), fitted.height()}.toPixels());
+    // A scan is far larger than the preview: scaled smoothly, its fine lines do not vanish.
+    const qreal ratio = devicePixelRatioF();
+    QPixmap pixmap = QPixmap::fromImage(picture.image.scaled(m_imgVorschau->size() * ratio, Qt::IgnoreAspectRatio,
+                                                             Qt::SmoothTransformation));
+    pixmap.setDevicePixelRatio(ratio);
+    m_imgVorschau->setPixmap(pixmap);
+}
+
+void frmtwain::clearPreview()
+{
+    m_preview = Picture::empty();
+    m_imgVorschau->clear();
+}
+
+void frmtwain::handToOpenDialog(const QString& dateiname)
+{
+    Form6& openDialog = m_main.form6();
+    openDialog.setEnabled(true);
+    openDialog.dateiname = dateiname;
+    openDialog.cmdÖffnen_Click();
+}
+
+void frmtwain::commonEnding()
+{
+    deleteTemporaryFiles();
+    clearPreview();
+    hide();
+    m_main.setMainWindowEnabled(true);
+    m_main.showMainWindow();
+}
+
+void frmtwain::showEvent(QShowEvent* event)
+{
+    if (m_owner && windowHandle() && m_owner->window()->windowHandle())
+        windowHandle()->setTransientParent(m_owner->window()->windowHandle());
+    if (!m_placed) {
+        SmallWindow::centreOnScreen(*this);
+        m_placed = true;
+    }
+    QDialog::showEvent(event);
+    // The scan is converted once each time the window comes up, when it is on the screen; later
+    // activations (after a message box, say) leave the picture as it is.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isVisible() && !m_activatedSinceShown)
+                Form_Activate();
+        },
+        Qt::QueuedConnection);
+}
+
+void frmtwain::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    m_activatedSinceShown = false;
+}
+
+void frmtwain::closeEvent(QCloseEvent* event)
+{
+    // No close button; a close request from the window system discards the picture.
+    if (isVisible())
+        commonEnding();
+    event->accept();
+}
+
+void frmtwain::reject()
+{
+    // Esc does nothing: the window is left only through one of its options.
+}
