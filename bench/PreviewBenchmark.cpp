@@ -44,6 +44,7 @@
 #include "ProgramFont.h"
 #include "QtDialogs.h"
 #include "QtPrinterSurface.h"
+#include "SaneScanner.h"
 #include "SystemClipboard.h"
 
 extern char** environ;
@@ -64,15 +65,18 @@ struct ProgramWindow {
     explicit ProgramWindow(const QString& programFolder)
         : printer(QPrinter::HighResolution)
         , printerSurface(printer)
-        , window({ProgramFolders::inOneFolder(programFolder), dialogs, printerSurface, clipboard, programFolder, &printer})
+        , window({ProgramFolders::inOneFolder(programFolder), dialogs, printerSurface, clipboard, scanner, programFolder,
+                  &printer})
     {
         dialogs.setParentWidget(&window);
+        scanner.setOwner(&window);
     }
 
     QPrinter printer;
     QtPrinterSurface printerSurface;
     SystemClipboard clipboard;
     QtDialogs dialogs;
+    SaneScanner scanner;
     Form1 window;
 };
 

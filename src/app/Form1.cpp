@@ -16,6 +16,7 @@
 #include "frmGanzeSeite.h"
 #include "frmPassbild.h"
 #include "HelpLauncher.h"
+#include "frmtwain.h"
 #include "Dialogs.h"
 #include "PagePreview.h"
 #include "PictureBox.h"
@@ -84,6 +85,7 @@ void Form1::connectHandlers()
         {c.Command3, &Form1::Command3_Click}, {c.Command4, &Form1::Command4_Click},
         {c.Command5, &Form1::Command5_Click}, {c.Command6, &Form1::Command6_Click},
         {c.Command7, &Form1::Command7_Click}, {c.Command8, &Form1::Command8_Click},
+        {c.Command9, &Form1::Command9_Click},
     };
     for (const auto& [button, handler] : buttons)
         connect(button, &QAbstractButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
@@ -92,6 +94,7 @@ void Form1::connectHandlers()
     // A menu item and its button always behave alike: the item presses the button.
     connect(c.öffnen, &QAction::triggered, this, [this] { Command1_Click(); });
     connect(c.Einfügen_zwischenablage, &QAction::triggered, this, [this] { Command2_Click(); });
+    connect(c.Bild_holen, &QAction::triggered, this, [this] { Command9_Click(); });
     connect(c.programm_Beenden, &QAction::triggered, this, [this] { close(); });
     connect(c.über, &QAction::triggered, this, [this] { über_Click(); });
     connect(c.Index, &QAction::triggered, this, [this] { Index_Click(); });

@@ -29,6 +29,8 @@ class HelpLauncher;
 class PagePreview;
 class PrinterSurface;
 class QPrinter;
+class Scanner;
+class frmtwain;
 struct SettingsReadResult;
 
 // The main window: the frame "Bilddaten" with the controls of the current picture slot and
@@ -43,6 +45,7 @@ public:
         Dialogs& dialogs;               // message boxes, the printer set-up
         PrinterSurface& printerSurface; // what the print jobs draw on
         Clipboard& clipboard;           // pictures pasted into a slot
+        Scanner& scanner;               // pictures taken from a scanner or camera
         QString startFolder;            // the folder the open dialog shows first
         QPrinter* printer = nullptr;    // the program's one printer, for its set-up; none in some tests
     };
@@ -115,6 +118,7 @@ public:
     void Command6_Click();
     void Command7_Click();
     void Command8_Click();
+    void Command9_Click();
     void Option_Click(int number);
     void Check1_Click();
     void Check2_Click();
@@ -138,7 +142,8 @@ public:
     Form2& form2();
     Form4& form4();
     Form5& form5();
-    Form6& form6();
+    Form6& form6() override;
+    frmtwain& frmtwainWindow();
     // The whole-page and passport windows while they are open (or until they are opened again).
     frmGanzeSeite* ganzeSeite() const { return m_ganzeSeite.get(); }
     frmPassbild* passbild() const { return m_passbild.get(); }
@@ -178,6 +183,7 @@ private:
     PreviewFrames previewFrames() const;
     bool confirmDroppingSlots(int format);
     Picture currentListItem(const ImageList& list) const;
+    void scanEnded(const QString& reason);
 
     Services m_services;
     Form1Controls m_controls;
@@ -189,6 +195,7 @@ private:
     std::unique_ptr<Form6> m_form6;
     std::unique_ptr<frmGanzeSeite> m_ganzeSeite;
     std::unique_ptr<frmPassbild> m_passbild;
+    std::unique_ptr<frmtwain> m_frmtwain;
     std::unique_ptr<HelpLauncher> m_help;
 
     MainWindowLayout::Frames m_frames;

@@ -17,6 +17,7 @@
 #include "ProgramIcon.h"
 #include "QtDialogs.h"
 #include "QtPrinterSurface.h"
+#include "SaneScanner.h"
 #include "SystemClipboard.h"
 
 namespace {
@@ -79,8 +80,10 @@ int main(int argc, char** argv)
     QtPrinterSurface printerSurface(printer);
     SystemClipboard clipboard;
     QtDialogs dialogs;
-    Form1 mainWindow({folders, dialogs, printerSurface, clipboard, QDir::currentPath(), &printer});
+    SaneScanner scanner;
+    Form1 mainWindow({folders, dialogs, printerSurface, clipboard, scanner, QDir::currentPath(), &printer});
     dialogs.setParentWidget(&mainWindow);
+    scanner.setOwner(&mainWindow);
     mainWindow.show();
     // A picture named on the command line ("Open with" of a file manager) goes into slot 1.
     if (const QString file = CommandLine::pictureFile(QCoreApplication::arguments().mid(1)); !file.isEmpty()) {

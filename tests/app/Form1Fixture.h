@@ -10,6 +10,7 @@
 
 #include "FakeClipboard.h"
 #include "FakeDialogs.h"
+#include "FakeScanner.h"
 #include "Form1.h"
 #include "RecordingPrinterSurface.h"
 
@@ -25,7 +26,7 @@ protected:
     void open()
     {
         window = std::make_unique<Form1>(
-            Form1::Services{folders, dialogs, printerSurface, clipboard, m_folder.path(), nullptr});
+            Form1::Services{folders, dialogs, printerSurface, clipboard, scanner, m_folder.path(), nullptr});
         window->show();
         window->Form_Activate();
         window->Timer1().stop();
@@ -83,6 +84,7 @@ protected:
     FakeDialogs dialogs;
     RecordingPrinterSurface printerSurface;
     FakeClipboard clipboard;
+    FakeScanner scanner;
 
     std::unique_ptr<Form1> window;
 };

@@ -185,7 +185,7 @@ TEST_F(MainWindow, the_clipboard_is_read_under_the_hourglass)
     WatchedClipboard watched;
     watched.put(numberedPicture(3));
     window = std::make_unique<Form1>(
-        Form1::Services{folders, dialogs, printerSurface, watched, folder(), nullptr});
+        Form1::Services{folders, dialogs, printerSurface, watched, scanner, folder(), nullptr});
     window->show();
 
     window->Command2_Click();

@@ -16,6 +16,7 @@
 #include "CupsTestQueue.h"
 #include "FakeClipboard.h"
 #include "FakeDialogs.h"
+#include "FakeScanner.h"
 #include "Form1.h"
 #include "Form6.h"
 #include "PageCheck.h"
@@ -140,8 +141,8 @@ protected:
 
     void openWindow()
     {
-        window = std::make_unique<Form1>(Form1::Services{
-            ProgramFolders::inOneFolder(m_folder.path()), dialogs, surface, clipboard, m_folder.path(), &printer});
+        window = std::make_unique<Form1>(Form1::Services{ProgramFolders::inOneFolder(m_folder.path()), dialogs, surface,
+                                                         clipboard, scanner, m_folder.path(), &printer});
         window->show();
         window->Form_Activate();
     }
@@ -182,6 +183,7 @@ protected:
     QtPrinterSurface surface{printer};
     FakeDialogs dialogs;
     FakeClipboard clipboard;
+    FakeScanner scanner;
     std::unique_ptr<Form1> window;
 
 private:

@@ -15,6 +15,7 @@
 #include "FakeClipboard.h"
 #include "FakeDialogs.h"
 #include "FakeModeWindowLink.h"
+#include "FakeScanner.h"
 #include "Form1.h"
 #include "PageCheck.h"
 #include "Poppler.h"
@@ -95,8 +96,8 @@ protected:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageSize(QPageSize(QPageSize::A4));
         window = std::make_unique<Form1>(
-            Form1::Services{ProgramFolders::inOneFolder(m_folder.path()), dialogs, surface, clipboard, m_folder.path(),
-                            &printer});
+            Form1::Services{ProgramFolders::inOneFolder(m_folder.path()), dialogs, surface, clipboard, scanner,
+                            m_folder.path(), &printer});
         window->show();
         window->Form_Activate();
         window->openPictureFile(m_photo);
@@ -129,6 +130,7 @@ protected:
     QtPrinterSurface surface{printer};
     FakeDialogs dialogs;
     FakeClipboard clipboard;
+    FakeScanner scanner;
     std::unique_ptr<Form1> window;
 
 private:

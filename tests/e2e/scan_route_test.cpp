@@ -1,0 +1,190 @@
+// The whole way of a scanned picture with SANE's virtual test devices (colour pattern,
+// 80 mm × 100 mm, scanned at 75 dpi): "Bild einlesen" in the main window, the scan window,
+// the routing window, the open dialog's open step, the current slot. Dialog answers come
+// from a scripted fake; everything else is the program's own.
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "FakeClipboard.h"
+#include "FakeDialogs.h"
+#include "Form1.h"
+#include "Form6.h"
+#include "QtPrinting.h"
+#include "RecordingPrinterSurface.h"
+#include "SaneScanner.h"
+#include "SaneTestConfig.h"
+#include "ScanWindow.h"
+#include "ScanWindowDriver.h"
+#include "frmtwain.h"
+
+namespace {
+
+const QString kNoFile =
+    QStringLiteral("Ein Fehler beim Einlesen der Datei ist aufgetreten: Es wurde keine Datei erzeugt.");
+const QSize kScanned(236, 295);
+constexpr int kDpi = 75;
+
+class ScanRoute : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(usesSaneTestConfig());
+        ASSERT_TRUE(m_folder.isValid());
+    }
+
+    // The main window with a scanner whose devices get `settings`.
+    void open(const QList<DeviceSetting>& settings = {})
+    {
+        window.reset();
+        scanner = std::make_unique<SaneScanner>(nullptr, settings);
+        window = std::make_unique<Form1>(
+            Form1::Services{m_folder.path(), dialogs, printerSurface, clipboard, *scanner, m_folder.path(), nullptr});
+        scanner->setOwner(window.get());
+        window->show();
+        window->Form_Activate();
+    }
+
+    // "Bild einlesen", then the scan window as far as "Einlesen".
+    void startScan()
+    {
+        window->controls().Command9->click();
+        ASSERT_TRUE(ScanWindowDriver::waitUntilReady(scanner->window()));
+        ASSERT_TRUE(ScanWindowDriver::read(scanner->window(), kDpi));
+    }
+
+    // Waits until the routing window shows the converted scan.
+    void waitForRouting()
+    {
+        frmtwain& routing = window->frmtwainWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&routing] { return !routing.previewPicture().isEmpty(); }, 60000))
+            << "no scan reached the routing window; messages: " << dialogs.messages().size();
+    }
+
+    // Waits until the scan has ended in the error message.
+    void waitForMessage()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.messages().empty(); }, 60000));
+    }
+
+    QStringList filesInFolder() const
+    {
+        return QDir(m_folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    }
+    QString path(const QString& name) const { return m_folder.filePath(name); }
+
+    FakeDialogs dialogs;
+    RecordingPrinterSurface printerSurface;
+    FakeClipboard clipboard;
+    QTemporaryDir m_folder;
+    std::unique_ptr<SaneScanner> scanner;
+    std::unique_ptr<Form1> window;
+};
+
+TEST_F(ScanRoute, a_colour_scan_reaches_the_current_slot_through_the_clipboard)
+{
+    open();
+    startScan();
+    waitForRouting();
+    frmtwain& routing = window->frmtwainWindow();
+    EXPECT_FALSE(window->isEnabled());
+    EXPECT_EQ(routing.previewPicture().image.size(), kScanned);
+
+    routing.optZwischenablage()->setChecked(true);
+    routing.cmdOk_Click();
+
+    EXPECT_EQ(window->slots[1].source, Form6::kClipboardMarker);
+    ASSERT_EQ(window->ImageList1.count(), 1);
+    EXPECT_EQ(window->ImageList1.item(1).image.size(), kScanned);
+    EXPECT_EQ(window->ImageList2.item(1).image.size(), kScanned.transposed());
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_TRUE(filesInFolder().filter(QStringLiteral("scanfiletmp")).isEmpty()) << filesInFolder().join(' ').toStdString();
+}
+
+TEST_F(ScanRoute, a_colour_scan_is_saved_and_reaches_the_current_slot_from_its_file)
+{
+    open();
+    startScan();
+    waitForRouting();
+    frmtwain& routing = window->frmtwainWindow();
+    const QString saved = path(QStringLiteral("Gescannt.bmp"));
+    dialogs.queueSaveFileName(saved);
+
+    routing.optSpeichern1()->setChecked(true);
+    routing.cmdOk_Click();
+
+    EXPECT_EQ(window->slots[1].source, saved);
+    ASSERT_EQ(window->ImageList1.count(), 1);
+    EXPECT_EQ(window->ImageList1.item(1).image.size(), kScanned);
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(filesInFolder().filter(QStringLiteral(".bmp")), QStringList{QStringLiteral("Gescannt.bmp")});
+}
+
+// Faults of the device and a cancel end in the program's message with the reason, and leave
+// neither temporary file.
+TEST_F(ScanRoute, faults_and_a_cancel_show_the_message_and_leave_no_temporary_file)
+{
+    const std::vector<std::pair<QList<DeviceSetting>, QString>> cases = {
+        {{{"read-return-value", QStringLiteral("SANE_STATUS_JAMMED")}}, QStringLiteral("Im Vorlageneinzug ist Papier gestaut.")},
+        {{{"read-return-value", QStringLiteral("SANE_STATUS_COVER_OPEN")}},
+         QStringLiteral("Die Abdeckung des Geräts ist offen.")},
+        {{{"read-return-value", QStringLiteral("SANE_STATUS_IO_ERROR")}},
+         QStringLiteral("Bei der Übertragung vom Gerät ist ein Fehler aufgetreten.")},
+        {{{"read-delay", true}, {"read-delay-duration", 200000}}, QStringLiteral("Das Einlesen wurde abgebrochen.")},
+    };
+    for (const auto& [settings, reason] : cases) {
+        SCOPED_TRACE(reason.toStdString());
+        dialogs = FakeDialogs();
+        open(settings);
+        startScan();
+        const bool cancel = settings.first().name == "read-delay";
+        if (cancel) {
+            QProgressBar& progress = *scanner->window().prgFortschritt();
+            ASSERT_TRUE(QTest::qWaitFor([&progress] { return progress.value() > 0; }, 30000));
+            QTest::mouseClick(scanner->window().cmdAbbruch(), Qt::LeftButton);
+        }
+        waitForMessage();
+
+        const std::vector<FakeDialogs::Message> expected = {
+            {Dialogs::Icon::Error, QStringLiteral("Fehler"), kNoFile + QLatin1Char('\n') + reason, Dialogs::Buttons::Ok}};
+        EXPECT_EQ(dialogs.messages(), expected);
+        EXPECT_TRUE(window->isEnabled());
+        EXPECT_FALSE(window->frmtwainWindow().isVisible());
+        EXPECT_FALSE(window->slots[1].isFilled());
+        EXPECT_TRUE(filesInFolder().filter(QStringLiteral("scanfiletmp")).isEmpty())
+            << filesInFolder().join(' ').toStdString();
+    }
+}
+
+TEST_F(ScanRoute, a_stale_scan_file_is_gone_before_the_scan)
+{
+    QFile stale(path(QStringLiteral("scanfiletmp.bmp")));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write(QByteArray(200, 'x'));
+    stale.close();
+    open();
+
+    window->controls().Command9->click();
+    EXPECT_FALSE(QFileInfo::exists(stale.fileName()));
+    ASSERT_TRUE(ScanWindowDriver::waitUntilReady(scanner->window()));
+    QTest::mouseClick(scanner->window().cmdAbbruch(), Qt::LeftButton);
+    waitForMessage();
+
+    EXPECT_EQ(dialogs.messages().front().text, kNoFile + QStringLiteral("\nDas Einlesen wurde abgebrochen."));
+    EXPECT_FALSE(window->frmtwainWindow().isVisible());
+    EXPECT_FALSE(QFileInfo::exists(stale.fileName()));
+}
+
+} // namespace
