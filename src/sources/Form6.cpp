@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QWindow>
 
 #include <cmath>
 
@@ -304,8 +303,7 @@ void Form6::unload()
 
 void Form6::showEvent(QShowEvent* event)
 {
-    if (m_owner && windowHandle() && m_owner->window()->windowHandle())
-        windowHandle()->setTransientParent(m_owner->window()->windowHandle());
+    SmallWindow::stayAbove(*this, m_owner);
     if (!m_placed) {
         SmallWindow::centreOnScreen(*this);
         m_placed = true;

@@ -9,7 +9,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QWindow>
 
 #include "Clipboard.h"
 #include "Dialogs.h"
@@ -231,8 +230,7 @@ void frmtwain::commonEnding()
 
 void frmtwain::showEvent(QShowEvent* event)
 {
-    if (m_owner && windowHandle() && m_owner->window()->windowHandle())
-        windowHandle()->setTransientParent(m_owner->window()->windowHandle());
+    SmallWindow::stayAbove(*this, m_owner);
     if (!m_placed) {
         SmallWindow::centreOnScreen(*this);
         m_placed = true;

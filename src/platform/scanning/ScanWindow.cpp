@@ -8,7 +8,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include "SmallWindow.h"
 
@@ -149,8 +148,7 @@ int ScanWindow::chosenResolution() const
 
 void ScanWindow::showEvent(QShowEvent* event)
 {
-    if (m_owner && windowHandle() && m_owner->window()->windowHandle())
-        windowHandle()->setTransientParent(m_owner->window()->windowHandle());
+    SmallWindow::stayAbove(*this, m_owner);
     QDialog::showEvent(event);
     SmallWindow::centreOnScreen(*this);
 }

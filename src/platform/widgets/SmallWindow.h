@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QWidget>
+#include <QWindow>
 
 // Placing the program's fixed-size windows and giving them their keys.
 namespace SmallWindow {
@@ -18,6 +19,14 @@ inline void centreOnScreen(QWidget& window)
         return;
     const QRect area = screen->availableGeometry();
     window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
+}
+
+// Keeps a window that is no child of `owner` (so that it stays usable while the owner is
+// disabled) above the owner's window. Call when the window is shown: only then has it a handle.
+inline void stayAbove(QWidget& window, const QWidget* owner)
+{
+    if (owner && window.windowHandle() && owner->window()->windowHandle())
+        window.windowHandle()->setTransientParent(owner->window()->windowHandle());
 }
 
 // Enter, Return and Escape anywhere in the window press `ok`, as in a message box with one
