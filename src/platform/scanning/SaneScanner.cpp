@@ -1,8 +1,11 @@
 #include "SaneScanner.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QPushButton>
+#include <QThread>
 
 #include <algorithm>
 
@@ -12,6 +15,8 @@ namespace {
 
 const QString kCancelled = QStringLiteral("Das Einlesen wurde abgebrochen.");
 const QString kAlreadyScanning = QStringLiteral("Es wird bereits ein Bild eingelesen.");
+// How long closing the program waits for a worker that is still in the device's library.
+constexpr int kWorkerExitMs = 5000;
 
 // Vendor and model; the device's name is added where two devices share them.
 QStringList labelsOf(const QList<ScanDevice>& devices)
@@ -31,15 +36,24 @@ QStringList labelsOf(const QList<ScanDevice>& devices)
 
 } // namespace
 
+// What the jobs on the worker thread share with the scanner; kept alive by the jobs too.
+struct SaneScanner::Worker {
+    std::unique_ptr<SaneSession> session; // worker thread only
+    std::atomic<bool> cancel{false};
+};
+
 SaneScanner::SaneScanner(QWidget* owner, QList<DeviceSetting> settings)
     : m_settings(std::move(settings))
     , m_window(std::make_unique<ScanWindow>(owner))
+    , m_thread(std::make_unique<QThread>())
+    , m_worker(std::make_shared<Worker>())
+    , m_alive(std::make_shared<int>(0))
 {
-    m_worker.setObjectName(QStringLiteral("Scanner"));
+    m_thread->setObjectName(QStringLiteral("Scanner"));
     m_workerContext = new QObject;
-    m_workerContext->moveToThread(&m_worker);
-    connect(&m_worker, &QThread::finished, m_workerContext, &QObject::deleteLater);
-    m_worker.start();
+    m_workerContext->moveToThread(m_thread.get());
+    connect(m_thread.get(), &QThread::finished, m_workerContext, &QObject::deleteLater);
+    m_thread->start();
 
     m_window->onCancel = [this] { cancel(); };
     connect(m_window->cmdEinlesen(), &QPushButton::clicked, this, [this] { startReading(); });
@@ -51,11 +65,14 @@ SaneScanner::SaneScanner(QWidget* owner, QList<DeviceSetting> settings)
 
 SaneScanner::~SaneScanner()
 {
-    m_cancel = true;
-    ++m_scanNumber; // replies still on their way are dropped
-    QMetaObject::invokeMethod(m_workerContext, [this] { m_session.reset(); });
-    m_worker.quit();
-    m_worker.wait();
+    m_alive.reset(); // replies still on their way are dropped
+    m_worker->cancel = true;
+    QMetaObject::invokeMethod(m_workerContext, [worker = m_worker] { worker->session.reset(); });
+    m_thread->quit();
+    if (!m_thread->wait(QDeadlineTimer(kWorkerExitMs))) {
+        // Stuck in the device's library: the thread ends with the process.
+        (void)m_thread.release();
+    }
 }
 
 void SaneScanner::setOwner(QWidget* owner)
@@ -63,24 +80,27 @@ void SaneScanner::setOwner(QWidget* owner)
     m_window->setOwner(owner);
 }
 
-void SaneScanner::onWorker(std::function<void(SaneSession&)> job)
+void SaneScanner::onWorker(std::function<void(SaneSession&, const std::atomic<bool>&)> job)
 {
-    QMetaObject::invokeMethod(m_workerContext, [this, job = std::move(job)] {
-        if (!m_session)
-            m_session = std::make_unique<SaneSession>();
-        job(*m_session);
+    QMetaObject::invokeMethod(m_workerContext, [worker = m_worker, job = std::move(job)] {
+        if (!worker->session)
+            worker->session = std::make_unique<SaneSession>();
+        job(*worker->session, worker->cancel);
     });
 }
 
-void SaneScanner::reply(int scan, std::function<void()> reply)
+std::function<void(std::function<void()>)> SaneScanner::replier()
 {
-    QMetaObject::invokeMethod(
-        this,
-        [this, scan, reply = std::move(reply)] {
-            if (scan == m_scanNumber)
-                reply();
-        },
-        Qt::QueuedConnection);
+    return [alive = std::weak_ptr<int>(m_alive), self = this, scan = m_scanNumber](std::function<void()> reply) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [alive, self, scan, reply = std::move(reply)] {
+                // Checked on the GUI thread, where the scanner is destroyed.
+                if (alive.lock() && scan == self->m_scanNumber)
+                    reply();
+            },
+            Qt::QueuedConnection);
+    };
 }
 
 void SaneScanner::scan(const QString& bmpPath, Done done)
@@ -93,7 +113,7 @@ void SaneScanner::scan(const QString& bmpPath, Done done)
     ++m_scanNumber;
     m_path = bmpPath;
     m_done = std::move(done);
-    m_cancel = false;
+    m_worker->cancel = false;
     m_cancelRequested = false;
     m_devices.clear();
     m_device = -1;
@@ -107,20 +127,15 @@ void SaneScanner::scan(const QString& bmpPath, Done done)
 void SaneScanner::findDevices()
 {
     m_stage = Stage::Searching;
-    const int scan = m_scanNumber;
-    onWorker([this, scan](SaneSession& session) {
+    onWorker([this, reply = replier()](SaneSession& session, const std::atomic<bool>&) {
         QString reason;
         const QList<ScanDevice> devices = session.devices(&reason);
-        reply(scan, [this, devices, reason] { devicesFound(devices, reason); });
+        reply([this, devices, reason] { devicesFound(devices, reason); });
     });
 }
 
 void SaneScanner::devicesFound(const QList<ScanDevice>& devices, const QString& reason)
 {
-    if (m_cancelRequested) {
-        finish({false, kCancelled});
-        return;
-    }
     if (devices.isEmpty()) {
         finish({false, reason});
         return;
@@ -134,21 +149,16 @@ void SaneScanner::prepareDevice(int index)
     m_stage = Stage::Preparing;
     m_device = index;
     m_window->showPreparing();
-    const int scan = m_scanNumber;
     const QString name = m_devices.at(index).name;
-    onWorker([this, scan, name, settings = m_settings](SaneSession& session) {
+    onWorker([this, reply = replier(), name, settings = m_settings](SaneSession& session, const std::atomic<bool>&) {
         std::optional<ResolutionChoice::Constraint> resolution;
         const QString reason = session.open(name, settings, &resolution);
-        reply(scan, [this, resolution, reason] { devicePrepared(resolution, reason); });
+        reply([this, resolution, reason] { devicePrepared(resolution, reason); });
     });
 }
 
 void SaneScanner::devicePrepared(const std::optional<ResolutionChoice::Constraint>& resolution, const QString& reason)
 {
-    if (m_cancelRequested) {
-        finish({false, kCancelled});
-        return;
-    }
     if (!reason.isEmpty()) {
         finish({false, reason});
         return;
@@ -164,14 +174,16 @@ void SaneScanner::startReading()
         return;
     m_stage = Stage::Reading;
     m_window->showReading();
-    const int scan = m_scanNumber;
     const int dotsPerInch = m_window->chosenResolution();
-    onWorker([this, scan, dotsPerInch, path = m_path](SaneSession& session) {
-        const auto progress = [this, scan](int rows, int expectedRows) {
-            reply(scan, [this, rows, expectedRows] { m_window->showProgress(rows, expectedRows); });
+    onWorker([this, reply = replier(), dotsPerInch, path = m_path](SaneSession& session,
+                                                                     const std::atomic<bool>& cancel) {
+        const auto progress = [this, reply](int rows, int expectedRows) {
+            reply([this, rows, expectedRows] { m_window->showProgress(rows, expectedRows); });
         };
-        const QString reason = session.scan(dotsPerInch, path, m_cancel, progress);
-        reply(scan, [this, reason] { readingEnded(reason); });
+        const QString reason = session.scan(dotsPerInch, path, cancel, progress);
+        // The outcome goes out first: the file is complete or gone, whatever the library does next.
+        reply([this, reason] { readingEnded(reason); });
+        session.endScan();
     });
 }
 
@@ -192,16 +204,17 @@ void SaneScanner::cancel()
     switch (m_stage) {
     case Stage::Idle:
         return;
-    case Stage::Choosing:
-        // Nothing runs on the worker: the scan ends here.
-        finish({false, kCancelled});
-        return;
     case Stage::Searching:
     case Stage::Preparing:
+    case Stage::Choosing:
+        // No file is being written: the scan ends here, and whatever the worker still answers
+        // is dropped.
+        finish({false, kCancelled});
+        return;
     case Stage::Reading:
-        // The worker is busy; the scan ends when it answers, so no file can appear afterwards.
+        // The scan ends when the worker answers, so that no file can appear afterwards.
         m_cancelRequested = true;
-        m_cancel = true;
+        m_worker->cancel = true;
         m_window->showCancelling();
         return;
     }
@@ -210,9 +223,10 @@ void SaneScanner::cancel()
 void SaneScanner::finish(const Result& result)
 {
     m_stage = Stage::Idle;
+    ++m_scanNumber; // answers still on their way belong to a scan that is over
     m_window->hide();
     // The library is let go after each scan, so the next one finds devices plugged in since.
-    QMetaObject::invokeMethod(m_workerContext, [this] { m_session.reset(); });
+    QMetaObject::invokeMethod(m_workerContext, [worker = m_worker] { worker->session.reset(); });
     Done done = std::move(m_done);
     m_done = nullptr;
     if (done)

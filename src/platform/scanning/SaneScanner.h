@@ -3,9 +3,9 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -13,6 +13,7 @@
 #include "SaneSession.h"
 #include "Scanner.h"
 
+class QThread;
 class ScanWindow;
 
 // The scanner over SANE. Each scan is one session of the library on a worker thread of its own:
@@ -20,7 +21,11 @@ class ScanWindow;
 // window and hears back through queued calls, so it stays responsive throughout. The picture
 // is scanned in colour into a BMP file (ScanBmpFile).
 //
-// Lives on the GUI thread. Destroying it cancels a running scan and waits for the worker.
+// Lives on the GUI thread. The outcome of a scan is reported before the device's library is
+// told that the scan is over, so a library that never returns from that (some backends' reader
+// threads can hang there) costs later scans, not this one. Destroying the scanner cancels a
+// running scan and waits a few seconds for the worker; a worker stuck in the library is left
+// to the end of the process rather than keeping the program from ending.
 class SaneScanner : public QObject, public Scanner {
 public:
     // `owner` is the window the scan window stays above. `settings` are set on every opened
@@ -38,11 +43,13 @@ public:
 
 private:
     enum class Stage { Idle, Searching, Preparing, Choosing, Reading };
+    struct Worker;
 
-    // Runs `job` on the worker thread, with the session of the running scan.
-    void onWorker(std::function<void(SaneSession&)> job);
-    // Runs `reply` on the GUI thread, unless the scan it belongs to has ended meanwhile.
-    void reply(int scan, std::function<void()> reply);
+    // Runs `job` on the worker thread with the session of the running scan and the cancel flag.
+    void onWorker(std::function<void(SaneSession&, const std::atomic<bool>& cancel)> job);
+    // For a job: a function that runs `reply` on the GUI thread, unless this scan has ended or
+    // the scanner is gone by then. Safe to call on the worker thread.
+    std::function<void(std::function<void()>)> replier();
 
     void findDevices();
     void devicesFound(const QList<ScanDevice>& devices, const QString& reason);
@@ -55,10 +62,10 @@ private:
 
     QList<DeviceSetting> m_settings;
     std::unique_ptr<ScanWindow> m_window;
-    QThread m_worker;
-    QObject* m_workerContext = nullptr;    // lives on the worker thread
-    std::unique_ptr<SaneSession> m_session; // made, used and destroyed on the worker thread only
-    std::atomic<bool> m_cancel{false};
+    std::unique_ptr<QThread> m_thread;
+    QObject* m_workerContext = nullptr; // lives on the worker thread
+    std::shared_ptr<Worker> m_worker;   // shared with the jobs, so that they may outlive this
+    std::shared_ptr<int> m_alive;       // GUI thread only; replies check it through a weak copy
 
     Stage m_stage = Stage::Idle;
     bool m_cancelRequested = false;

@@ -280,10 +280,8 @@ QString SaneSession::scan(int dotsPerInch, const QString& path, const std::atomi
         return kCancelled;
 
     const SANE_Status started = sane_start(handle);
-    if (started != SANE_STATUS_GOOD) {
-        sane_cancel(handle);
+    if (started != SANE_STATUS_GOOD)
         return reasonFor(started);
-    }
     SANE_Parameters parameters{};
     const SANE_Status measured = sane_get_parameters(handle, &parameters);
     QString reason;
@@ -302,9 +300,13 @@ QString SaneSession::scan(int dotsPerInch, const QString& path, const std::atomi
         if (!reason.isEmpty())
             file.abandon();
     }
-    // Ends the scan, also a finished one, so that the device is ready for the next.
-    sane_cancel(handle);
     return reason;
+}
+
+void SaneSession::endScan()
+{
+    if (m_handle)
+        sane_cancel(m_handle);
 }
 
 void SaneSession::close()

@@ -51,8 +51,10 @@ public:
     // into a BMP file at `path` (see ScanBmpFile). `cancel` is looked at between reads. A file
     // is written only when the whole picture was read; otherwise the reason is returned and an
     // existing file at `path` is left as it was. `progress` is called now and then on this
-    // thread while lines arrive.
+    // thread while lines arrive. endScan() must follow.
     QString scan(int dotsPerInch, const QString& path, const std::atomic<bool>& cancel, const Progress& progress);
+    // Tells the device that the scan is over, finished or not, so that it is ready for the next.
+    void endScan();
 
     void close();
 

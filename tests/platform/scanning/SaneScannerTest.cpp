@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <memory>
 #include <optional>
 
 #include "PictureFile.h"
@@ -257,6 +258,40 @@ TEST_F(SaneScannerTest, cancelling_while_lines_arrive_stops_the_scan_and_leaves_
     EXPECT_EQ(result->reason, kCancelled);
     EXPECT_FALSE(QFileInfo::exists(path()));
     EXPECT_TRUE(QDir(m_dir.path()).isEmpty()) << "an unfinished file was left behind";
+}
+
+// Closing the program while a scan runs: the scanner goes at once, the worker stops at its next
+// read, and nothing it still had to say reaches the program afterwards.
+TEST_F(SaneScannerTest, a_scanner_destroyed_during_a_scan_stops_it_and_reports_nothing)
+{
+    struct Case {
+        const char* name;
+        bool reading;
+    };
+    for (const Case c : {Case{"while the devices are searched for", false}, Case{"while lines arrive", true}}) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path());
+        int doneCalls = 0;
+        auto scanner = std::make_unique<SaneScanner>(nullptr, kSlowly);
+        scanner->scan(path(), [&doneCalls](const Scanner::Result&) { ++doneCalls; });
+        if (c.reading) {
+            ASSERT_TRUE(ScanWindowDriver::waitUntilReady(scanner->window()));
+            ASSERT_TRUE(ScanWindowDriver::read(scanner->window(), kDpi));
+            QProgressBar& progress = *scanner->window().prgFortschritt();
+            ASSERT_TRUE(QTest::qWaitFor([&progress] { return progress.value() > 0; }, 30000));
+        }
+        QElapsedTimer destroying;
+        destroying.start();
+        scanner.reset();
+        // Well under the few seconds after which a worker stuck in the library is left behind:
+        // this one stopped.
+        EXPECT_LT(destroying.elapsed(), 4000);
+        // Answers the worker posted before it stopped are dropped, not run on a destroyed scanner.
+        QTest::qWait(300);
+        EXPECT_EQ(doneCalls, 0);
+        EXPECT_FALSE(QFileInfo::exists(path())) << "a picture was written after the scanner had gone";
+        EXPECT_TRUE(QDir(m_dir.path()).isEmpty()) << "an unfinished file was left behind";
+    }
 }
 
 TEST_F(SaneScannerTest, a_second_scan_while_one_runs_ends_at_once_with_nothing_written)
