@@ -1,6 +1,7 @@
 #include "SaneSession.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 
 #include <sane/sane.h>
 #include <sane/saneopts.h>
@@ -16,6 +17,8 @@ namespace {
 
 constexpr SANE_Int kReadChunk = 64 * 1024;
 constexpr qint64 kProgressIntervalMs = 30;
+// How long a scan that ended early is left to settle before the device is told it is over.
+constexpr qint64 kReaderSettleMs = 150;
 
 const QString kNoDevice = QStringLiteral("Es wurde kein Scanner gefunden.");
 const QString kNoData = QStringLiteral("Das Gerät hat keine Bilddaten geliefert.");
@@ -279,6 +282,8 @@ QString SaneSession::scan(int dotsPerInch, const QString& path, const std::atomi
     if (cancel)
         return kCancelled;
 
+    m_started.start();
+    m_endedEarly = true;
     const SANE_Status started = sane_start(handle);
     if (started != SANE_STATUS_GOOD)
         return reasonFor(started);
@@ -300,13 +305,26 @@ QString SaneSession::scan(int dotsPerInch, const QString& path, const std::atomi
         if (!reason.isEmpty())
             file.abandon();
     }
+    m_endedEarly = !reason.isEmpty();
     return reason;
 }
 
 void SaneSession::endScan()
 {
-    if (m_handle)
-        sane_cancel(m_handle);
+    if (!m_handle)
+        return;
+    // Many backends read the device on a thread of their own, which sane_cancel() stops
+    // asynchronously. Stopped in its first moments, while it is still setting up (allocating
+    // memory), it takes the allocator's lock with it and every thread that allocates from the
+    // same heap later hangs (seen with the test backend when a fault comes with the first
+    // read). By now it is waiting for the pipe or the device, where stopping it is harmless.
+    if (m_endedEarly && m_started.isValid()) {
+        const qint64 left = kReaderSettleMs - m_started.elapsed();
+        if (left > 0)
+            QThread::msleep(static_cast<unsigned long>(left));
+    }
+    m_endedEarly = false;
+    sane_cancel(m_handle);
 }
 
 void SaneSession::close()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -54,6 +55,7 @@ public:
     // thread while lines arrive. endScan() must follow.
     QString scan(int dotsPerInch, const QString& path, const std::atomic<bool>& cancel, const Progress& progress);
     // Tells the device that the scan is over, finished or not, so that it is ready for the next.
+    // After a scan that stopped early it may first wait a moment (see there).
     void endScan();
 
     void close();
@@ -61,4 +63,6 @@ public:
 private:
     void* m_handle = nullptr;
     int m_startStatus;
+    QElapsedTimer m_started;   // since the last scan was started
+    bool m_endedEarly = false; // it stopped before the end of the picture
 };
