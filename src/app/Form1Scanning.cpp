@@ -30,6 +30,8 @@ const QString kScanWarning = QStringList{
 
 const QString kNoScanFile =
     QStringLiteral("Ein Fehler beim Einlesen der Datei ist aufgetreten: Es wurde keine Datei erzeugt.");
+const QString kNoScanFolder =
+    QStringLiteral("Für das eingelesene Bild konnte kein vorläufiger Ordner angelegt werden.");
 
 } // namespace
 
@@ -37,7 +39,7 @@ frmtwain& Form1::frmtwainWindow()
 {
     if (!m_frmtwain)
         m_frmtwain = std::make_unique<frmtwain>(*this, m_services.dialogs, m_services.clipboard,
-                                                m_services.programFolder, this);
+                                                m_services.folders.scanFolder, this);
     return *m_frmtwain;
 }
 
@@ -45,6 +47,12 @@ void Form1::Command9_Click()
 {
     if (currentSlot().isFilled() && !askYesNo(QStringLiteral("Bild einlesen"), kScanWarning))
         return;
+    if (m_services.folders.scanFolder.isEmpty()) {
+        // No folder of its own for the scan files: nothing is written anywhere else instead.
+        m_services.dialogs.message(Dialogs::Icon::Error, QStringLiteral("Fehler"),
+                                   kNoScanFile + QLatin1Char('\n') + kNoScanFolder, Dialogs::Buttons::Ok);
+        return;
+    }
     setEnabled(false);
     // A scan file left by an earlier, interrupted run must not pass for this scan.
     const QString scanFile = frmtwainWindow().scanPath();

@@ -36,13 +36,13 @@ Control* place(Control* control, const char* name, const TwipsRect& design)
 
 } // namespace
 
-frmtwain::frmtwain(MainWindowLink& mainWindow, Dialogs& dialogs, Clipboard& clipboard, QString programFolder,
+frmtwain::frmtwain(MainWindowLink& mainWindow, Dialogs& dialogs, Clipboard& clipboard, QString scanFolder,
                    QWidget* owner)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_main(mainWindow)
     , m_dialogs(dialogs)
     , m_clipboard(clipboard)
-    , m_programFolder(std::move(programFolder))
+    , m_scanFolder(std::move(scanFolder))
     , m_owner(owner)
 {
     setObjectName(QStringLiteral("frmtwain"));
@@ -84,12 +84,12 @@ void frmtwain::buildControls()
 
 QString frmtwain::scanPath() const
 {
-    return pathInFolder(m_programFolder, kScanFile);
+    return pathInFolder(m_scanFolder, kScanFile);
 }
 
 QString frmtwain::convertedPath() const
 {
-    return pathInFolder(m_programFolder, kConvertedFile);
+    return pathInFolder(m_scanFolder, kConvertedFile);
 }
 
 void frmtwain::Form_Activate()

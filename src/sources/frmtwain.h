@@ -31,11 +31,12 @@ public:
     static inline const QString kScanFile = QStringLiteral("scanfiletmp.bmp");
     static inline const QString kConvertedFile = QStringLiteral("scanfiletmp2.bmp");
 
-    frmtwain(MainWindowLink& mainWindow, Dialogs& dialogs, Clipboard& clipboard, QString programFolder,
+    frmtwain(MainWindowLink& mainWindow, Dialogs& dialogs, Clipboard& clipboard, QString scanFolder,
              QWidget* owner = nullptr);
     ~frmtwain() override;
 
-    // The paths of the scan and of its converted copy in the program's folder.
+    // The paths of the scan and of its converted copy in the scan folder (the program's folder, or
+    // a private temporary folder of an installed program).
     QString scanPath() const;
     QString convertedPath() const;
 
@@ -75,7 +76,7 @@ private:
     MainWindowLink& m_main;
     Dialogs& m_dialogs;
     Clipboard& m_clipboard;
-    QString m_programFolder;
+    QString m_scanFolder;
     QPointer<QWidget> m_owner;
     bool m_placed = false;
     bool m_activatedSinceShown = false;

@@ -1,7 +1,9 @@
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "Form1Fixture.h"
@@ -186,6 +188,68 @@ TEST_F(Scanning, discarding_the_scan_leaves_the_slot_empty_and_enables_the_windo
     EXPECT_EQ(window->ImageList1.count(), 0);
     EXPECT_TRUE(window->isEnabled());
     EXPECT_FALSE(QFileInfo::exists(scanFile()));
+}
+
+// An installed program keeps its scan files in a private folder of their own, never beside the
+// executable; without such a folder it scans nothing.
+class ScanningInstalled : public Scanning {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_scanFolder.isValid());
+        folders.scanFolder = m_scanFolder.path();
+        Scanning::SetUp();
+    }
+
+    QString inScanFolder(const QString& name) const { return m_scanFolder.filePath(name); }
+    QStringList scanFilesInProgramFolder() const
+    {
+        return QDir(folder()).entryList({QStringLiteral("scanfiletmp*")}, QDir::Files);
+    }
+
+    QTemporaryDir m_scanFolder;
+};
+
+TEST_F(ScanningInstalled, the_scan_files_lie_in_the_scan_folder_and_are_gone_afterwards)
+{
+    QFile stale(inScanFolder(QStringLiteral("scanfiletmp.bmp")));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("left from an earlier run");
+    stale.close();
+
+    scanAndWaitForRouting(m_scan);
+
+    EXPECT_EQ(scanner.requests, QStringList{inScanFolder(QStringLiteral("scanfiletmp.bmp"))});
+    EXPECT_EQ(scanner.fileWasThereAtStart, QList<bool>{false});
+    frmtwain& routing = window->frmtwainWindow();
+    EXPECT_EQ(routing.convertedPath(), inScanFolder(QStringLiteral("scanfiletmp2.bmp")));
+    EXPECT_TRUE(QFileInfo::exists(routing.convertedPath()));
+    EXPECT_TRUE(scanFilesInProgramFolder().isEmpty());
+
+    routing.optZwischenablage()->setChecked(true);
+    routing.cmdOk_Click();
+
+    EXPECT_EQ(window->ImageList1.item(1).image.size(), m_scan.size());
+    EXPECT_TRUE(QDir(m_scanFolder.path()).isEmpty());
+    EXPECT_TRUE(scanFilesInProgramFolder().isEmpty());
+}
+
+TEST_F(ScanningInstalled, without_a_scan_folder_nothing_is_scanned_and_the_message_says_why)
+{
+    folders.scanFolder.clear();
+    window.reset();
+    open();
+
+    c().Command9->click();
+
+    EXPECT_TRUE(scanner.requests.isEmpty());
+    const std::vector<Message> expected = {{Dialogs::Icon::Error, QStringLiteral("Fehler"),
+                                            kNoFile + "\nFür das eingelesene Bild konnte kein vorläufiger Ordner "
+                                                      "angelegt werden.",
+                                            Dialogs::Buttons::Ok}};
+    EXPECT_EQ(dialogs.messages(), expected);
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(scanFilesInProgramFolder().isEmpty());
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "FakeDialogs.h"
 #include "Form1.h"
 #include "Form6.h"
+#include "ProgramFolders.h"
 #include "QtPrinting.h"
 #include "RecordingPrinterSurface.h"
 #include "SaneScanner.h"
@@ -42,6 +43,7 @@ protected:
     {
         ASSERT_TRUE(usesSaneTestConfig());
         ASSERT_TRUE(m_folder.isValid());
+        ASSERT_TRUE(m_scanFolder.isValid());
     }
 
     // The main window with a scanner whose devices get `settings`.
@@ -49,8 +51,11 @@ protected:
     {
         window.reset();
         scanner = std::make_unique<SaneScanner>(nullptr, settings);
+        // Installed-like: the scan files have a folder of their own.
+        ProgramFolders folders = ProgramFolders::inOneFolder(m_folder.path());
+        folders.scanFolder = m_scanFolder.path();
         window = std::make_unique<Form1>(
-            Form1::Services{m_folder.path(), dialogs, printerSurface, clipboard, *scanner, m_folder.path(), nullptr});
+            Form1::Services{folders, dialogs, printerSurface, clipboard, *scanner, m_folder.path(), nullptr});
         scanner->setOwner(window.get());
         window->show();
         window->Form_Activate();
@@ -83,11 +88,18 @@ protected:
         return QDir(m_folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
     }
     QString path(const QString& name) const { return m_folder.filePath(name); }
+    // What lies in the scan folder, and any scan file that strayed into the program's folder.
+    QStringList scanFiles() const
+    {
+        return QDir(m_scanFolder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot)
+            + QDir(m_folder.path()).entryList({QStringLiteral("scanfiletmp*")}, QDir::Files);
+    }
 
     FakeDialogs dialogs;
     RecordingPrinterSurface printerSurface;
     FakeClipboard clipboard;
     QTemporaryDir m_folder;
+    QTemporaryDir m_scanFolder;
     std::unique_ptr<SaneScanner> scanner;
     std::unique_ptr<Form1> window;
 };
@@ -110,7 +122,7 @@ TEST_F(ScanRoute, a_colour_scan_reaches_the_current_slot_through_the_clipboard)
     EXPECT_EQ(window->ImageList2.item(1).image.size(), kScanned.transposed());
     EXPECT_TRUE(window->isEnabled());
     EXPECT_TRUE(dialogs.messages().empty());
-    EXPECT_TRUE(filesInFolder().filter(QStringLiteral("scanfiletmp")).isEmpty()) << filesInFolder().join(' ').toStdString();
+    EXPECT_TRUE(scanFiles().isEmpty()) << scanFiles().join(' ').toStdString();
 }
 
 TEST_F(ScanRoute, a_colour_scan_is_saved_and_reaches_the_current_slot_from_its_file)
@@ -130,6 +142,7 @@ TEST_F(ScanRoute, a_colour_scan_is_saved_and_reaches_the_current_slot_from_its_f
     EXPECT_EQ(window->ImageList1.item(1).image.size(), kScanned);
     EXPECT_TRUE(window->isEnabled());
     EXPECT_EQ(filesInFolder().filter(QStringLiteral(".bmp")), QStringList{QStringLiteral("Gescannt.bmp")});
+    EXPECT_TRUE(scanFiles().isEmpty()) << scanFiles().join(' ').toStdString();
 }
 
 // Faults of the device and a cancel end in the program's message with the reason, and leave
@@ -163,14 +176,13 @@ TEST_F(ScanRoute, faults_and_a_cancel_show_the_message_and_leave_no_temporary_fi
         EXPECT_TRUE(window->isEnabled());
         EXPECT_FALSE(window->frmtwainWindow().isVisible());
         EXPECT_FALSE(window->slots[1].isFilled());
-        EXPECT_TRUE(filesInFolder().filter(QStringLiteral("scanfiletmp")).isEmpty())
-            << filesInFolder().join(' ').toStdString();
+        EXPECT_TRUE(scanFiles().isEmpty()) << scanFiles().join(' ').toStdString();
     }
 }
 
 TEST_F(ScanRoute, a_stale_scan_file_is_gone_before_the_scan)
 {
-    QFile stale(path(QStringLiteral("scanfiletmp.bmp")));
+    QFile stale(m_scanFolder.filePath(QStringLiteral("scanfiletmp.bmp")));
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.write(QByteArray(200, 'x'));
     stale.close();

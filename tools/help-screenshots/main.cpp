@@ -33,6 +33,7 @@
 #include "GermanTranslations.h"
 #include "ModeWindow.h"
 #include "Module1.h"
+#include "SaneScanner.h"
 #include "frmGanzeSeite.h"
 #include "frmPassbild.h"
 #include "PagePreview.h"
@@ -120,6 +121,7 @@ struct Program {
     QPrinter printer;
     QtPrinterSurface printerSurface{printer};
     SystemClipboard clipboard;
+    SaneScanner scanner;
     QString photoFolder;
     QStringList photos;
 };
@@ -139,7 +141,7 @@ struct Session {
                 file.write(SettingsCodec::encode(record));
         }
         window = std::make_unique<Form1>(Form1::Services{ProgramFolders::inOneFolder(settings.path()), program.dialogs,
-            program.printerSurface, program.clipboard, program.photoFolder, &program.printer});
+            program.printerSurface, program.clipboard, program.scanner, program.photoFolder, &program.printer});
         program.dialogs.setParentWidget(window.get());
         window->show();
         settle();
