@@ -149,8 +149,10 @@ int ScanWindow::chosenResolution() const
 void ScanWindow::showEvent(QShowEvent* event)
 {
     SmallWindow::stayAbove(*this, m_owner);
-    QDialog::showEvent(event);
+    // Placed before the window reaches the screen, so that the window manager maps it there.
+    adjustSize();
     SmallWindow::centreOnScreen(*this);
+    QDialog::showEvent(event);
 }
 
 void ScanWindow::closeEvent(QCloseEvent* event)
