@@ -13,6 +13,7 @@
 
 #include <sys/resource.h>
 
+#include "HostileBitmaps.h"
 #include "PictureFile.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
@@ -91,6 +92,34 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BitmapLoadTest,
                                            BitmapCase{"webp", "picture.webp", kLossyTolerance},
                                            BitmapCase{"heif", "picture.heic", kLossyTolerance}),
                          caseName);
+
+// Several programs store BMP rows top-down, which the header tells by a negative height.
+TEST_F(PictureFileTest, uncompressed_bmps_load_upright_whichever_way_their_rows_are_stored)
+{
+    for (const int bits : {24, 32}) {
+        for (const bool topDown : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << bits << " bits, " << (topDown ? "top-down" : "bottom-up"));
+            const QString file = path(QStringLiteral("rows-%1-%2.bmp").arg(bits).arg(topDown));
+            ASSERT_TRUE(writeBytes(file, HostileBitmaps::uncompressedBmp(quadrants(QSize(96, 48)), bits, topDown)));
+
+            const PictureLoadResult natural = loadPicture(file);
+            ASSERT_TRUE(natural.picture) << natural.error.toStdString();
+            EXPECT_EQ(natural.picture->image.size(), QSize(96, 48));
+            EXPECT_DOUBLE_EQ(natural.picture->himetric.height(), 1270.0);
+            expectQuadrants(natural.picture->image, 0);
+
+            QSize offered;
+            const PictureLoadResult reduced = loadPicture(file, [&offered](QSize size) {
+                offered = size;
+                return size / 2;
+            });
+            ASSERT_TRUE(reduced.picture) << reduced.error.toStdString();
+            EXPECT_EQ(offered, QSize(96, 48));
+            EXPECT_EQ(reduced.picture->image.size(), QSize(48, 24));
+            expectQuadrants(reduced.picture->image, 2);
+        }
+    }
+}
 
 // A file of each of today's kinds cut in half, and one whose structure after the file header is
 // rubbish. (Rubbish in the middle of compressed picture data has no check sum to find it by, in

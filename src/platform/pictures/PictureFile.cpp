@@ -151,7 +151,10 @@ PictureLoadResult loadBitmap(QFile& file, PictureKind kind, const QString& path,
     QImageReader reader(&file, formatOf(kind));
     reader.setDecideFormatFromContent(false);
     reader.setAutoTransform(true);
-    const QSize stored = reader.size();
+    QSize stored = reader.size();
+    // Qt tells the height of a BMP stored top-down as negative; it reads such rows upright.
+    if (kind == PictureKind::Bmp)
+        stored = QSize(std::abs(stored.width()), std::abs(stored.height()));
     if (!stored.isValid() || stored.isEmpty())
         return unreadable(path, reader);
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
