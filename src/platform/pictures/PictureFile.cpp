@@ -13,6 +13,7 @@
 #include "EmfFile.h"
 #include "GermanQuotes.h"
 #include "HeifFile.h"
+#include "JpegFrame.h"
 #include "OpaqueImage.h"
 #include "PictureKind.h"
 #include "Units.h"
@@ -98,22 +99,39 @@ QSize pixelsOfHimetric(QSizeF himetric)
     return QSize(pixels(himetric.width()), pixels(himetric.height()));
 }
 
-// Runs the completeness check over the whole file, mapped into memory where possible. Keeps
-// the file position, which an image reader may be in the middle of.
-bool fileDataComplete(QFile& file, PictureKind kind)
-{
-    const qint64 size = file.size();
-    if (uchar* mapped = file.map(0, size)) {
-        const bool complete = bitmapDataComplete(kind, QByteArrayView(reinterpret_cast<const char*>(mapped), size));
-        file.unmap(mapped);
-        return complete;
+// The whole file's bytes, mapped into memory where possible. Keeps the file position, which an
+// image reader may be in the middle of.
+class FileBytes {
+public:
+    explicit FileBytes(QFile& file)
+        : m_file(file)
+        , m_mapped(file.map(0, file.size()))
+    {
+        if (m_mapped)
+            return;
+        const qint64 position = file.pos();
+        file.seek(0);
+        m_copy = file.readAll();
+        file.seek(position);
     }
-    const qint64 position = file.pos();
-    file.seek(0);
-    const bool complete = bitmapDataComplete(kind, file.readAll());
-    file.seek(position);
-    return complete;
-}
+    ~FileBytes()
+    {
+        if (m_mapped)
+            m_file.unmap(m_mapped);
+    }
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+
+    QByteArrayView view() const
+    {
+        return m_mapped ? QByteArrayView(reinterpret_cast<const char*>(m_mapped), m_file.size()) : QByteArrayView(m_copy);
+    }
+
+private:
+    QFile& m_file;
+    uchar* m_mapped;
+    QByteArray m_copy;
+};
 
 const char* formatOf(PictureKind kind)
 {
@@ -146,6 +164,15 @@ PictureLoadResult unreadable(const QString& path, const QImageReader& reader)
     return failure(QStringLiteral("Das Bild %1 kann nicht gelesen werden. %2").arg(named(path), problem));
 }
 
+// A progressive JPEG is decoded at its whole size into the decoder's own buffer of
+// coefficients, which Qt's allocation limit does not see; the same limit applies to it.
+bool jpegBufferFitsLimit(QByteArrayView bytes)
+{
+    const std::optional<JpegFrame> frame = readJpegFrame(bytes);
+    const std::optional<qint64> limit = allocationLimitBytes();
+    return !frame || !limit || frame->coefficientBytes <= *limit;
+}
+
 PictureLoadResult loadBitmap(QFile& file, PictureKind kind, const QString& path, const SizeChooser& chooseSize)
 {
     QImageReader reader(&file, formatOf(kind));
@@ -159,6 +186,12 @@ PictureLoadResult loadBitmap(QFile& file, PictureKind kind, const QString& path,
         return unreadable(path, reader);
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     const QSize natural = turned ? stored.transposed() : stored;
+    const FileBytes bytes(file);
+    if (kind == PictureKind::Jpeg && !jpegBufferFitsLimit(bytes.view()))
+        return failure(QStringLiteral("Das Bild %1 ist als progressives JPEG zu groß (%2 × %3 Bildpunkte).")
+                           .arg(named(path))
+                           .arg(natural.width())
+                           .arg(natural.height()));
     // JPEG is decoded reduced; the other kinds are decoded whole before any scaling, which for
     // a reduced picture may go beyond Qt's limit up to a higher one.
     const bool beyondLimit = kind != PictureKind::Jpeg && !fitsAllocationLimit(natural);
@@ -166,7 +199,7 @@ PictureLoadResult loadBitmap(QFile& file, PictureKind kind, const QString& path,
     const bool checkedWhole = kind == PictureKind::Bmp || kind == PictureKind::Gif;
     if (beyondLimit && !(chooseSize && checkedWhole && fitsWholeDecodeForReduction(natural)))
         return tooLarge(path, natural);
-    if (!fileDataComplete(file, kind))
+    if (!bitmapDataComplete(kind, bytes.view()))
         return failure(QStringLiteral("Das Bild %1 ist unvollständig.").arg(named(path)));
 
     const QSize wanted = chosenSize(natural, chooseSize);

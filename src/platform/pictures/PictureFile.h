@@ -18,7 +18,8 @@
 // their own bounds), also when it was decoded at another pixel size.
 //
 // No picture is decoded into more memory than QImageReader::allocationLimit() allows (Qt's
-// default 128 MB); a file claiming a larger size gives an error instead. The one exception: a
+// default 128 MB); a file claiming a larger size gives an error instead. The limit also holds
+// for the coefficients a progressive JPEG keeps while it is decoded. The one exception: a
 // complete BMP or GIF that is asked for reduced may be decoded whole into up to 1 GB before it
 // is scaled down (JPEG needs no such room, it is decoded reduced).
 
