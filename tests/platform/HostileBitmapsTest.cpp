@@ -64,4 +64,33 @@ TEST_F(HostileBitmapsTest, progressive_jpegs_within_the_limit_and_baseline_claim
     EXPECT_TRUE(colourNear(sampleQuadrants(small.picture->image).bottomRight, kBottomRight, 40));
 }
 
+// Only a file that holds all its rows may be decoded whole beyond the limit: a GIF or a
+// run-length BMP of a few bytes claiming 6000 x 6000 (144 MB) would be filled in by the
+// decoder. Claims within the limit still load.
+TEST_F(HostileBitmapsTest, small_gif_and_run_length_bmp_claiming_more_than_the_limit_are_refused_even_reduced)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool loads;
+    } cases[] = {
+        {"bombe.gif", HostileBitmaps::gifClaiming(QSize(6000, 6000)), false},
+        {"bombe.bmp", HostileBitmaps::rle8BmpClaiming(QSize(6000, 6000)), false},
+        {"klein.gif", HostileBitmaps::gifClaiming(QSize(2000, 1500)), true},
+        {"klein.bmp", HostileBitmaps::rle8BmpClaiming(QSize(2000, 1500)), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PictureLoadResult result = loadPicture(file(c.name, c.bytes), reduceTo1200);
+        EXPECT_EQ(QImageReader::allocationLimit(), 128);
+        if (!c.loads) {
+            EXPECT_FALSE(result.picture);
+            EXPECT_TRUE(result.error.contains("zu groß (6000 × 6000")) << result.error.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(result.picture) << result.error.toStdString();
+        EXPECT_EQ(result.picture->image.size(), QSize(1200, 900));
+    }
+}
+
 } // namespace

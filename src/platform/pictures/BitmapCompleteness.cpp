@@ -9,16 +9,26 @@ namespace {
 
 constexpr qsizetype kBmpFileHeaderSize = 14;
 
+std::optional<DibHeader> bmpHeader(QByteArrayView file)
+{
+    if (file.size() < kBmpFileHeaderSize)
+        return std::nullopt;
+    return readDibHeader(file.sliced(kBmpFileHeaderSize));
+}
+
+bool rowsStored(QByteArrayView file, const DibHeader& header)
+{
+    const qint64 pixelOffset = LittleEndian::u32(file, 10);
+    return pixelOffset <= file.size() && dibRowsComplete(header, file.size() - pixelOffset);
+}
+
 // An uncompressed bitmap tells how many bytes its rows take; run-length data does not.
 bool bmpComplete(QByteArrayView file)
 {
     if (file.size() < kBmpFileHeaderSize)
         return false;
-    const std::optional<DibHeader> header = readDibHeader(file.sliced(kBmpFileHeaderSize));
-    if (!header || !header->isUncompressed())
-        return true;
-    const qint64 pixelOffset = LittleEndian::u32(file, 10);
-    return pixelOffset <= file.size() && dibRowsComplete(*header, file.size() - pixelOffset);
+    const std::optional<DibHeader> header = bmpHeader(file);
+    return !header || !header->isUncompressed() || rowsStored(file, *header);
 }
 
 // Skips a chain of data sub-blocks at `at`; the position after its zero-length terminator, or
@@ -94,6 +104,12 @@ bool jpegComplete(QByteArrayView file)
 }
 
 } // namespace
+
+bool bmpStoresEveryRow(QByteArrayView file)
+{
+    const std::optional<DibHeader> header = bmpHeader(file);
+    return header && header->isUncompressed() && rowsStored(file, *header);
+}
 
 bool bitmapDataComplete(PictureKind kind, QByteArrayView file)
 {

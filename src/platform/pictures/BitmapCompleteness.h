@@ -9,3 +9,8 @@
 // the cut by the file's structure. Where the structure is not what they expect they answer
 // true and leave the verdict to the decoder. Metafiles are checked by their own readers.
 bool bitmapDataComplete(PictureKind kind, QByteArrayView file);
+
+// Whether the BMP `file` stores every pixel row uncompressed. Only such a file is as large as
+// its picture; a run-length BMP or a GIF of a few bytes can claim any size and leave the
+// decoder to fill it.
+bool bmpStoresEveryRow(QByteArrayView file);

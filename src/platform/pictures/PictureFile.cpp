@@ -192,15 +192,16 @@ PictureLoadResult loadBitmap(QFile& file, PictureKind kind, const QString& path,
                            .arg(named(path))
                            .arg(natural.width())
                            .arg(natural.height()));
-    // JPEG is decoded reduced; the other kinds are decoded whole before any scaling, which for
-    // a reduced picture may go beyond Qt's limit up to a higher one.
-    const bool beyondLimit = kind != PictureKind::Jpeg && !fitsAllocationLimit(natural);
-    // Only BMP and GIF, whose completeness is checked above all rows, may go beyond the limit.
-    const bool checkedWhole = kind == PictureKind::Bmp || kind == PictureKind::Gif;
-    if (beyondLimit && !(chooseSize && checkedWhole && fitsWholeDecodeForReduction(natural)))
-        return tooLarge(path, natural);
     if (!bitmapDataComplete(kind, bytes.view()))
         return failure(QStringLiteral("Das Bild %1 ist unvollständig.").arg(named(path)));
+    // JPEG is decoded reduced; the other kinds are decoded whole before any scaling, which for
+    // a reduced picture may go beyond Qt's limit up to a higher one, but only for a BMP whose
+    // file really holds all those rows.
+    const bool beyondLimit = kind != PictureKind::Jpeg && !fitsAllocationLimit(natural);
+    if (beyondLimit
+        && !(chooseSize && fitsWholeDecodeForReduction(natural) && kind == PictureKind::Bmp
+             && bmpStoresEveryRow(bytes.view())))
+        return tooLarge(path, natural);
 
     const QSize wanted = chosenSize(natural, chooseSize);
     if (!fitsAllocationLimit(wanted))

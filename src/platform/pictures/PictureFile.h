@@ -19,9 +19,10 @@
 //
 // No picture is decoded into more memory than QImageReader::allocationLimit() allows (Qt's
 // default 128 MB); a file claiming a larger size gives an error instead. The limit also holds
-// for the coefficients a progressive JPEG keeps while it is decoded. The one exception: a
-// complete BMP or GIF that is asked for reduced may be decoded whole into up to 1 GB before it
-// is scaled down (JPEG needs no such room, it is decoded reduced).
+// for the coefficients a progressive JPEG keeps while it is decoded. The one exception: an
+// uncompressed BMP whose file holds all its rows may be decoded whole into up to 1 GB when it
+// is asked for reduced, before it is scaled down (JPEG needs no such room, it is decoded
+// reduced; a GIF or a run-length BMP of a few bytes may claim any size).
 
 struct PictureLoadResult {
     std::optional<Picture> picture;
