@@ -217,14 +217,14 @@ void Form6::clearPreview()
     m_imgVorschau->clear();
 }
 
-bool Form6::prepareChosenPicture()
+QString Form6::prepareChosenPicture()
 {
     if (dateiname == kClipboardMarker) {
         const Picture pasted = PicturePreparation::prepare(m_clipboard.picture());
         if (pasted.isEmpty())
-            return false;
+            return QStringLiteral("Die Zwischenablage enthält kein Bild.");
         picEndbild = pasted;
-        return true;
+        return {};
     }
     // Large photos are decoded reduced; the whole picture is then drawn at the prepared size.
     QSize prepared;
@@ -233,27 +233,30 @@ bool Form6::prepareChosenPicture()
         return prepared;
     });
     if (!loaded.picture)
-        return false;
+        return loaded.error;
     if (!prepared.isValid())
         prepared = PicturePreparation::preparedSize(loaded.picture->image.size());
     const QImage image = PicturePreparation::drawnAtSize(loaded.picture->image, prepared);
     if (image.isNull())
-        return false;
+        return QStringLiteral("Für das verkleinerte Bild ist nicht genug Speicher frei.");
     picEndbild = Picture::fromImage(image);
     picEndbild.origin = loaded.picture->origin;
-    return true;
+    return {};
 }
 
 void Form6::cmdÖffnen_Click()
 {
     setCursor(Qt::WaitCursor);
     setEnabled(false);
-    if (!prepareChosenPicture()) {
+    const QString failure = prepareChosenPicture();
+    if (!failure.isEmpty()) {
         unsetCursor();
         show();
         setEnabled(true);
+        // The program's one sentence for every failure, then the reason in this case.
         m_dialogs.message(Dialogs::Icon::Error, QStringLiteral("Fehler"),
-                          QStringLiteral("Falsches Dateiformat. Die Datei ist möglicherweise beschädigt."),
+                          QStringLiteral("Falsches Dateiformat. Die Datei ist möglicherweise beschädigt.\n")
+                              + failure,
                           Dialogs::Buttons::Ok);
         return;
     }

@@ -92,7 +92,8 @@ private:
     void setPreview(const Picture& picture);
     void placePreview();
     void clearPreview();
-    bool prepareChosenPicture();
+    // Prepares picEndbild from the file or the clipboard; the reason in German when it cannot.
+    QString prepareChosenPicture();
 
     MainWindowLink& m_main;
     QPointer<QWidget> m_owner;

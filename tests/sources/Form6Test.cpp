@@ -23,6 +23,7 @@
 #include "FakeMainWindowLink.h"
 #include "FileList.h"
 #include "Form6.h"
+#include "HostileBitmaps.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
 
@@ -262,13 +263,45 @@ TEST_F(Form6Test, an_unreadable_file_shows_the_error_and_leaves_dialog_and_pictu
     form->cmdÖffnen()->click();
 
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages()[0], (FakeDialogs::Message{Dialogs::Icon::Error, QStringLiteral("Fehler"),
-                                                           kWrongFormat, Dialogs::Buttons::Ok}));
+    const FakeDialogs::Message& shown = dialogs.messages()[0];
+    EXPECT_EQ(shown.icon, Dialogs::Icon::Error);
+    EXPECT_EQ(shown.title, QStringLiteral("Fehler"));
+    EXPECT_EQ(shown.buttons, Dialogs::Buttons::Ok);
+    EXPECT_EQ(shown.text.section('\n', 0, 0), kWrongFormat);
+    EXPECT_TRUE(shown.text.section('\n', 1).contains(QStringLiteral("„Broken.jpg“"))) << shown.text.toStdString();
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->isEnabled());
     EXPECT_TRUE(link.calls.isEmpty());
     EXPECT_FALSE(link.mainWindowEnabled);
     EXPECT_EQ(form->picEndbild.image, m_scan);
+}
+
+// Below the one sentence for every failure the user learns what is wrong with this file.
+TEST_F(Form6Test, the_error_gives_the_loaders_reason_on_a_second_line)
+{
+    const QByteArray whole = HostileBitmaps::uncompressedBmp(m_scan, 24, false);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString reason;
+    } cases[] = {
+        {"riesig.gif", HostileBitmaps::gifClaiming(QSize(6000, 6000)),
+         QStringLiteral("Das Bild „riesig.gif“ ist zu groß (6000 × 6000 Bildpunkte).")},
+        {"halb.bmp", whole.left(whole.size() / 2), QStringLiteral("Das Bild „halb.bmp“ ist unvollständig.")},
+        {"bild.gif", QByteArray("%PDF-1.4"),
+         QStringLiteral("Die Datei „bild.gif“ ist kein Bild im Format BMP, GIF, JPEG, WMF oder EMF.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(path(c.name), c.bytes);
+        showLikeTheMainWindow();
+        form->dateiname = path(c.name);
+        form->cmdÖffnen_Click();
+
+        ASSERT_FALSE(dialogs.messages().empty());
+        EXPECT_EQ(dialogs.messages().back().text, kWrongFormat + '\n' + c.reason);
+        EXPECT_TRUE(link.calls.isEmpty());
+    }
 }
 
 enum class CloseBy { Abbrechen, Escape, CloseBox };
@@ -457,7 +490,7 @@ TEST_F(Form6Test, pasting_without_a_picture_brings_up_the_dialog_with_the_error)
     form->cmdÖffnen_Click();
 
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages()[0].text, kWrongFormat);
+    EXPECT_EQ(dialogs.messages()[0].text, kWrongFormat + QStringLiteral("\nDie Zwischenablage enthält kein Bild."));
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->isEnabled());
     EXPECT_TRUE(link.calls.isEmpty());
