@@ -145,8 +145,11 @@ TEST_F(CupsPdfQueueTest, a_job_the_queue_does_not_take_fails_with_a_german_messa
     }
 
     // The queue takes jobs again once it accepts them: the failures were kept to their jobs.
+    // The page must have come out before the test ends, or it lands amid the next test's.
+    const QSet<QString> before = pdfFilesIn(m_outFolder);
     QtPrinterSurface surface(m_printer);
     surface.drawPicture(redPicture(), 2000, 3000, 4000, 2500);
     QString error;
     EXPECT_TRUE(surface.endDocument(&error)) << error.toStdString();
+    EXPECT_FALSE(waitForNewPdf(m_outFolder, before, 60000).isEmpty()) << "the queue did not print again";
 }

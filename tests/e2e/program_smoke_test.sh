@@ -10,6 +10,9 @@ trap 'rm -rf "$work"' EXIT
 cp "$binary" "$work/kaleoform"
 
 export KALEOFORM_SMOKE_DIR=$work
+# The program must show on the virtual screen, also when the caller runs on Qt's offscreen
+# platform.
+unset QT_QPA_PLATFORM
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   set -euo pipefail
   cd "$KALEOFORM_SMOKE_DIR"
