@@ -11,6 +11,7 @@
 #include "PrintFormat.h"
 #include "PathInFolder.h"
 #include "SettingsRecord.h"
+#include "WindowPlacement.h"
 
 void Form1::readOrCreateSettings()
 {
@@ -32,12 +33,22 @@ void Form1::applySettings(const SettingsReadResult& settings)
     if (settings.placeUsable) {
         const MainWindowLayout::WindowSize windowSize =
             MainWindowLayout::enforceMinimumSize({record.width, record.height});
-        const QRect pixels = TwipsRect{record.left, record.top, windowSize.width, windowSize.height}.toPixels();
-        resizeWindowTwips(windowSize);
-        // A place no screen shows would leave the window unreachable: keep the centred one.
-        const QScreen* screen = QGuiApplication::screenAt(pixels.center());
-        if (screen && screen->availableGeometry().intersects(pixels))
-            setGeometry(pixels); // the place without decorations, as it is stored
+        const QRect stored = TwipsRect{record.left, record.top, windowSize.width, windowSize.height}.toPixels();
+        // The window's frame, which the window system draws around it, must fit on the screen too.
+        const QRect frame = frameGeometry();
+        const QRect inside = geometry();
+        const QMargins decorations(inside.left() - frame.left(), inside.top() - frame.top(),
+                                   frame.right() - inside.right(), frame.bottom() - inside.bottom());
+        QList<QRect> screenAreas;
+        for (const QScreen* each : QGuiApplication::screens())
+            screenAreas.append(each->availableGeometry().marginsRemoved(decorations));
+        const QRect placed = WindowPlacement::fitOnScreen(stored, screenAreas,
+                                                          screen()->availableGeometry().marginsRemoved(decorations));
+        const TwipsRect placedTwips = TwipsRect::fromPixels(placed);
+        resizeWindowTwips(placed.size() == stored.size()
+                              ? windowSize
+                              : MainWindowLayout::WindowSize{placedTwips.width, placedTwips.height});
+        setGeometry(placed); // the place without decorations, as it is stored
         Form_Resize();
     }
     const Form1Controls& c = m_controls;

@@ -144,6 +144,27 @@ TEST_F(SettingsFile, a_broken_file_leaves_a_usable_window_and_keeps_readable_opt
     }
 }
 
+// A window as large as the stored numbers would take gigabytes for its backing store.
+TEST_F(SettingsFile, a_place_larger_than_the_screen_is_fitted_to_it_and_the_options_stay)
+{
+    SettingsRecord record = placedRecord();
+    record.width = 999999;
+    record.height = 999999;
+    record.cutMarks = 1;
+    record.formats[std::size_t(k10x15 - 1)] = 255;
+    writeFile(SettingsCodec::encode(record));
+
+    open();
+
+    // The window with the frame the window system draws around it fills the screen's free area.
+    const QRect area = window->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(window->frameGeometry())) << window->frameGeometry().width() << " x "
+                                                        << window->frameGeometry().height();
+    EXPECT_EQ(window->frameGeometry().size(), area.size());
+    EXPECT_TRUE(c().Check2->isChecked());
+    EXPECT_TRUE(option(k10x15).isChecked());
+}
+
 TEST_F(SettingsFile, closing_with_ctrl_q_rewrites_the_record_from_the_controls)
 {
     open();
