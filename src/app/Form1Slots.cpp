@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "CheckBox.h"
+#include "FileSystemNames.h"
 #include "Form2.h"
 #include "FormatRules.h"
 #include "PrintFormat.h"
@@ -24,7 +25,7 @@ void Form1::SyncCurrentSlot()
 {
     const Form1Controls& c = m_controls;
     ImageSlot& slot = currentSlot();
-    c.Text1->setText(slot.source);
+    c.Text1->setText(FileSystemNames::displayed(slot.source));
     for (int i = 0; i < PrintFormat::kCount; ++i)
         slot.formats[std::size_t(i)] = c.options[std::size_t(i)]->isChecked() ? ImageSlot::kChosen : 0;
     slot.keepAspect = std::uint8_t(c.Check1->value());
@@ -80,7 +81,7 @@ void Form1::refuseSlot()
 void Form1::fillControlsFromSlot(ImageSlot slot)
 {
     const Form1Controls& c = m_controls;
-    c.Text1->setText(slot.source);
+    c.Text1->setText(FileSystemNames::displayed(slot.source));
     c.Check1->setValue(slot.keepAspect);
     c.Check2->setValue(slot.cutMarks);
     c.Check3->setValue(slot.rotate);

@@ -1,18 +1,16 @@
 #include "DirectoryList.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QStyle>
+
+#include <algorithm>
+
+#include "FileSystemNames.h"
 
 namespace {
 
 constexpr int kPathRole = Qt::UserRole;
-
-bool openable(const QFileInfo& folder)
-{
-    return folder.isDir() && folder.isReadable() && folder.isExecutable();
-}
 
 } // namespace
 
@@ -31,10 +29,11 @@ DirectoryList::DirectoryList(QWidget* parent)
 
 bool DirectoryList::setPath(const QString& path)
 {
-    const QFileInfo folder(path);
-    if (path.isEmpty() || !openable(folder))
+    // Checked and listed by the program itself: QFileInfo and QDir cannot reach folders whose
+    // names are not valid UTF-8.
+    if (path.isEmpty() || !FileSystemNames::isOpenableFolder(path))
         return false;
-    const QString clean = QDir::cleanPath(folder.absoluteFilePath());
+    const QString clean = QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
     if (clean == m_path)
         return true;
     m_path = clean;
@@ -58,18 +57,24 @@ void DirectoryList::fill()
     for (const QString& step : steps) {
         reached = reached.endsWith(QLatin1Char('/')) ? reached + step : reached + QLatin1Char('/') + step;
         item->setExpanded(true);
-        item = new QTreeWidgetItem(item, {step});
+        item = new QTreeWidgetItem(item, {FileSystemNames::displayed(step)});
             item->setIcon(0, open);
         item->setData(0, kPathRole, reached);
     }
     QTreeWidgetItem* current = item;
 
-    const QFileInfoList inside = QDir(m_path).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot,
-                                                            QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& folder : inside) {
-        auto* child = new QTreeWidgetItem(current, {folder.fileName()});
+    QStringList inside;
+    for (const FileSystemNames::Entry& entry : FileSystemNames::entries(m_path)) {
+        if (entry.isFolder && !entry.name.startsWith(QLatin1Char('.')))
+            inside.append(entry.name);
+    }
+    std::sort(inside.begin(), inside.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    for (const QString& name : inside) {
+        auto* child = new QTreeWidgetItem(current, {FileSystemNames::displayed(name)});
         child->setIcon(0, closed);
-        child->setData(0, kPathRole, QDir::cleanPath(folder.absoluteFilePath()));
+        child->setData(0, kPathRole, QDir::cleanPath(m_path + QLatin1Char('/') + name));
     }
     current->setExpanded(true);
     setCurrentItem(current);

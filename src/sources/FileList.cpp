@@ -1,6 +1,14 @@
 #include "FileList.h"
 
-#include <QDir>
+#include <algorithm>
+
+#include "FileSystemNames.h"
+
+namespace {
+
+constexpr int kNameRole = Qt::UserRole; // the name as the file system has it
+
+} // namespace
 
 FileList::FileList(QWidget* parent)
     : QListWidget(parent)
@@ -55,18 +63,29 @@ void FileList::setPath(const QString& path)
 QString FileList::fileName() const
 {
     const QList<QListWidgetItem*> chosen = selectedItems();
-    return chosen.isEmpty() ? QString() : chosen.first()->text();
+    return chosen.isEmpty() ? QString() : chosen.first()->data(kNameRole).toString();
 }
 
+// Read by the program itself rather than through QDir, which leaves out names that are not
+// valid UTF-8 (Latin-1 umlauts from old media); those show in Windows-1252.
 void FileList::refresh()
 {
     const QSignalBlocker quiet(this);
     clear();
     if (m_path.isEmpty())
         return;
-    const QStringList names = QDir(m_path).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    QStringList names;
+    for (const FileSystemNames::Entry& entry : FileSystemNames::entries(m_path)) {
+        // Matched as shown: the stand-ins for foreign bytes are no valid text for a pattern.
+        if (entry.isFile && !entry.name.startsWith(QLatin1Char('.'))
+            && m_pattern.matches(FileSystemNames::displayed(entry.name)))
+            names.append(entry.name);
+    }
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
     for (const QString& name : names) {
-        if (m_pattern.matches(name))
-            addItem(name);
+        auto* item = new QListWidgetItem(FileSystemNames::displayed(name), this);
+        item->setData(kNameRole, name);
     }
 }

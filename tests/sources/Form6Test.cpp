@@ -16,11 +16,15 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "FakeClipboard.h"
 #include "DirectoryList.h"
 #include "DriveList.h"
 #include "FakeDialogs.h"
 #include "FakeMainWindowLink.h"
+#include "FileSystemNames.h"
 #include "FileList.h"
 #include "Form6.h"
 #include "HostileBitmaps.h"
@@ -436,6 +440,36 @@ TEST_F(Form6Test, another_folder_lists_its_files_and_drops_the_choice_and_the_pr
 
     EXPECT_EQ(form->File1()->path(), QDir::cleanPath(m_dir.path()));
     EXPECT_EQ(listed().size(), 6);
+}
+
+// Names from old media may hold Latin-1 bytes, which are no UTF-8; Qt's own listings drop them.
+TEST_F(Form6Test, a_latin_1_named_folder_and_picture_are_listed_and_open)
+{
+    const QByteArray folder = QFile::encodeName(m_dir.path()) + "/Urlaub \xfc" "ber Ostern";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    const QByteArray picture = folder + "/Gr\xf6\xdf" "e.jpg";
+    ASSERT_TRUE(TestPictures::write(m_scan, path("vorher.jpg"), "jpeg"));
+    ASSERT_EQ(::rename(QFile::encodeName(path("vorher.jpg")).constData(), picture.constData()), 0);
+    form = std::make_unique<Form6>(link, dialogs, clipboard, m_dir.path()); // lists the new folder
+    link.watch(*form);
+
+    const QList<QTreeWidgetItem*> folders = form->Dir1()->findItems(QStringLiteral("Urlaub über Ostern"),
+                                                                      Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(folders.size(), 1);
+    Q_EMIT form->Dir1()->itemDoubleClicked(folders.first(), 0);
+    EXPECT_EQ(FileSystemNames::encode(form->Dir1()->path()), folder);
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("Größe.jpg")});
+
+    showLikeTheMainWindow();
+    choose(QStringLiteral("Größe.jpg"));
+    form->chkVorschau()->setChecked(true);
+    EXPECT_FALSE(form->previewPicture().isEmpty());
+    form->cmdÖffnen()->click();
+
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(link.calls, kClosingCalls);
+    EXPECT_EQ(FileSystemNames::encode(link.dateinameSeen), picture);
+    EXPECT_EQ(link.pictureSizeSeen, m_scan.size());
 }
 
 TEST_F(Form6Test, a_folder_that_cannot_be_opened_is_refused)

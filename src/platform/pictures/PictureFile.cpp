@@ -6,11 +6,15 @@
 #include <QImageWriter>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cmath>
+
+#include <unistd.h>
 
 #include "BitmapCompleteness.h"
 #include "ColourProfile.h"
 #include "EmfFile.h"
+#include "FileSystemNames.h"
 #include "GermanQuotes.h"
 #include "HeifFile.h"
 #include "JpegFrame.h"
@@ -32,7 +36,7 @@ constexpr int kWholeDecodeForReductionMegabytes = 1024;
 
 QString named(const QString& path)
 {
-    return inGermanQuotes(QFileInfo(path).fileName());
+    return inGermanQuotes(FileSystemNames::displayed(QFileInfo(path).fileName()));
 }
 
 PictureLoadResult failure(QString message)
@@ -291,12 +295,18 @@ PictureLoadResult loadPicture(const QString& path)
 
 PictureLoadResult loadPicture(const QString& path, const std::function<QSize(QSize natural)>& chooseSize)
 {
-    QFile file(path);
-    const QFileInfo info(path);
-    if (!info.isFile())
+    // Opened by the program itself: Qt cannot open a name that is not valid UTF-8.
+    if (!FileSystemNames::isFile(path))
         return failure(QStringLiteral("Die Datei %1 gibt es nicht.").arg(named(path)));
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(QStringLiteral("Die Datei %1 kann nicht geöffnet werden: %2").arg(named(path), file.errorString()));
+    const int descriptor = FileSystemNames::openForReading(path);
+    QFile file;
+    if (descriptor < 0 || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        const QString reason = descriptor < 0 ? qt_error_string(errno) : file.errorString();
+        if (descriptor >= 0)
+            ::close(descriptor);
+        return failure(QStringLiteral("Die Datei %1 kann nicht geöffnet werden: %2").arg(named(path), reason));
+    }
+    const QFileInfo info(path);
     if (file.size() == 0)
         return failure(QStringLiteral("Die Datei %1 ist leer.").arg(named(path)));
     PictureLoadResult result = loadPictureOfKind(file, path, chooseSize);
