@@ -8,6 +8,7 @@
 #include <numbers>
 #include <vector>
 
+#include "HostileBitmaps.h"
 #include "WmfPlayer.h"
 
 namespace {
@@ -271,5 +272,67 @@ INSTANTIATE_TEST_SUITE_P(
                     {{292, 142}, {908, 142}, {908, 758}, {292, 758}, {600, 141}, {900, 450}},
                     {{288, 138}, {912, 762}, {600, 162}, {600, 600}}}),
     [](const ::testing::TestParamInfo<OutlineCase>& info) { return std::string(info.param.name); });
+
+// The target of 120 x 90 pixels with a pen that draws nothing, for fills and bitmaps.
+QImage playWithoutPen(const std::function<void(WmfPlayer&)>& play, quint16 objects = 1)
+{
+    QImage image(kTarget, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    WmfPlayer player(painter, kWindow, QSizeF(kTarget), objects);
+    player.play({WmfFunction::CreatePenIndirect, words({5, 0, 0, 0, 0})});
+    player.play({WmfFunction::SelectObject, words({0})});
+    play(player);
+    return image;
+}
+
+// A pattern bitmap stays in the object table while its brush lives: a file of hundreds of
+// large ones took gigabytes. Patterns beyond the memory they may keep select nothing, the room
+// a deleted one gave back is used again, and all decoding stops at its own limit.
+TEST(WmfPlayerTest, pattern_brushes_beyond_the_memory_for_patterns_select_nothing)
+{
+    const QSize patternSize(2048, 2048); // 16 MB each, as drawn
+    const auto pattern = [&](WmfPlayer& player, int grey) {
+        player.play({WmfFunction::DibCreatePatternBrush, words({0, 0}) + HostileBitmaps::rle8Dib(patternSize, quint8(grey))});
+    };
+    const auto fillWith = [](WmfPlayer& player, int object, int column) {
+        player.play({WmfFunction::SelectObject, words({object})});
+        player.play({WmfFunction::Rectangle, words({900, column * 200 + 200, 0, column * 200})});
+    };
+    const QImage image = playWithoutPen([&](WmfPlayer& player) {
+        for (int i = 0; i < 6; ++i)
+            pattern(player, 20 + 10 * i); // objects 1 to 6
+        fillWith(player, 4, 0);                 // the fourth pattern, kept
+        fillWith(player, 6, 1);                 // the sixth, beyond the memory: the fourth stays selected
+        player.play({WmfFunction::DeleteObject, words({1})});
+        pattern(player, 100); // takes the first one's slot and memory
+        fillWith(player, 1, 2);
+    }, 7);
+
+    EXPECT_EQ(image.pixelColor(10, 45), QColor(50, 50, 50));
+    EXPECT_EQ(image.pixelColor(30, 45), QColor(50, 50, 50));
+    EXPECT_EQ(image.pixelColor(50, 45), QColor(100, 100, 100));
+}
+
+// StretchDIB decodes the whole bitmap however small the target: 200 records of large
+// run-length bitmaps drawn into one pixel each took 42 s. Four bitmaps of 16 million pixels
+// are decoded, the fifth is beyond the limit and not drawn.
+TEST(WmfPlayerTest, bitmaps_beyond_the_pixels_left_to_decode_are_not_drawn)
+{
+    const QSize bitmapSize(4000, 4000);
+    const QImage image = playWithoutPen([&](WmfPlayer& player) {
+        for (int i = 0; i < 5; ++i) {
+            const QByteArray dib = HostileBitmaps::rle8Dib(bitmapSize, quint8(40 * i));
+            player.play({WmfFunction::StretchDib,
+                         words({0x0020, 0x00CC, 0, 4000, 4000, 0, 0, 100, 100, 100, 100 + 200 * i}) + dib});
+        }
+    });
+
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const QColor expected = i < 4 ? QColor(40 * i, 40 * i, 40 * i) : QColor(Qt::white);
+        EXPECT_EQ(image.pixelColor(15 + 20 * i, 15), expected);
+    }
+}
 
 } // namespace

@@ -4,6 +4,8 @@
 #include <QImageWriter>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace HostileBitmaps {
 namespace {
 
@@ -87,6 +89,22 @@ QByteArray rle8BmpClaiming(QSize claimed)
         palette[4 * i] = palette[4 * i + 1] = palette[4 * i + 2] = char(i);
     const QByteArray pixels = QByteArray::fromHex("ff80" "0001"); // 255 pixels of colour 128, end of bitmap
     return bmpHeaders(claimed, 8, 1, palette.size(), pixels.size()) + palette + pixels;
+}
+
+QByteArray rle8Dib(QSize size, quint8 grey)
+{
+    constexpr int kColours = 256;
+    QByteArray palette(kColours * 4, '\0');
+    for (int i = 0; i < kColours; ++i)
+        palette[4 * i] = palette[4 * i + 1] = palette[4 * i + 2] = char(i);
+    QByteArray row;
+    for (int left = size.width(); left > 0; left -= 255)
+        row.append(char(std::min(left, 255))).append(char(grey));
+    row.append('\0').append('\0'); // end of line
+    QByteArray pixels = row.repeated(size.height());
+    pixels.append('\0').append('\1'); // end of bitmap
+    // The file's headers without the 14-byte file header in front.
+    return bmpHeaders(size, 8, 1, palette.size(), pixels.size()).mid(kFileHeaderSize) + palette + pixels;
 }
 
 QByteArray uncompressedBmp(const QImage& source, int bitsPerPixel, bool topDown)

@@ -20,6 +20,10 @@ QByteArray gifClaiming(QSize claimed);
 // end-of-bitmap code.
 QByteArray rle8BmpClaiming(QSize claimed);
 
+// A device-independent bitmap as metafile records carry it (no file header): run-length
+// (RLE8) rows of `size` in runs of 255 pixels of one grey, a few bytes per row however wide.
+QByteArray rle8Dib(QSize size, quint8 grey = 128);
+
 // `image` as an uncompressed BMP with `bitsPerPixel` 24 or 32, its rows stored top-down (a
 // negative height in the header) or bottom-up.
 QByteArray uncompressedBmp(const QImage& image, int bitsPerPixel, bool topDown);

@@ -14,23 +14,11 @@ namespace {
 
 constexpr std::size_t kMaxSavedStates = 1000;
 constexpr int kMaxClipChanges = 256; // each exclusion makes the clip path more complex
-constexpr double kAreaBudget = 10000; // times the target's area
-// Budget pixels one unit of fill work (see fillWork) costs: measured, a unit takes up to
-// 80 ns and painting a pixel about 0.1 ns, so this spends the budget in a few seconds.
-constexpr double kCellCost = 250;
 constexpr std::size_t kMaxObjects = 0xFFFF;
-// Outlines of more points than this, with a pen wider than kThinPen device pixels, are
-// stroked in pieces of kPiecePoints points.
+// Outlines of more points than this, with a pen wider than a thin one, are stroked in pieces
+// of kPiecePoints points.
 constexpr qsizetype kMostPointsInOneStroke = 64;
 constexpr qsizetype kPiecePoints = 32;
-constexpr double kThinPen = 1.5;
-// Budget pixels a wide pen costs per device row an edge crosses and pixel of pen width, up to
-// kWidestCharged pixels: measured, a zigzag of 8000 points 700 rows high with a 3 px pen
-// takes 0.7 to 2 s in pieces, 45 to 130 ns per row and pixel, so this spends the budget in
-// a few seconds.
-constexpr double kStrokeRowCost = 300;
-constexpr double kWidestCharged = 4;
-
 constexpr quint32 kSrcCopy = 0x00CC0020;
 constexpr quint32 kPatCopy = 0x00F00021;
 constexpr quint32 kBlackness = 0x00000042;
@@ -123,22 +111,16 @@ double angleOnEllipse(const QRectF& box, const QPointF& point)
     return std::atan2(-y, x) * 180.0 / std::numbers::pi;
 }
 
-// Length of [from, to] within [0, size].
-double spanWithin(double from, double to, double size)
-{
-    return std::clamp(to, 0.0, size) - std::clamp(from, 0.0, size);
-}
-
 } // namespace
 
 WmfPlayer::WmfPlayer(QPainter& painter, const QRectF& window, const QSizeF& viewport, quint16 objectCount)
     : m_painter(painter)
     , m_viewport(viewport)
+    , m_budget(painter, viewport)
 {
     m_state.window = window;
     m_state.pen = QPen(Qt::black, 0);
     m_state.brush = QBrush(Qt::white);
-    m_areaLeft = kAreaBudget * std::max(1.0, viewport.width() * viewport.height());
     m_objects.resize(objectCount);
     for (std::size_t slot = 0; slot < objectCount; ++slot)
         m_freeSlots.insert(m_freeSlots.end(), slot);
@@ -185,11 +167,7 @@ void WmfPlayer::play(const WmfRecord& record)
     case WmfFunction::CreateBrushIndirect:
         addObject(record.has(4) ? Object(brushFrom(record)) : Object(Placeholder()));
         break;
-    case WmfFunction::DibCreatePatternBrush: {
-        const QImage pattern = dibToImage(record.tail(2));
-        addObject(pattern.isNull() ? Object(Placeholder()) : Object(QBrush(pattern)));
-        break;
-    }
+    case WmfFunction::DibCreatePatternBrush: addPatternBrush(record); break;
     case WmfFunction::CreatePatternBrush:
     case WmfFunction::CreatePalette:
     case WmfFunction::CreateFontIndirect:
@@ -207,7 +185,7 @@ void WmfPlayer::play(const WmfRecord& record)
     case WmfFunction::LineTo:
         if (record.has(2)) {
             const QPointF to = reversedPointAt(record, 0);
-            if (spend(outlinedArea(QRectF(m_state.position, to).normalized())))
+            if (afford(m_budget.outlinedArea(QRectF(m_state.position, to).normalized())))
                 m_painter.drawLine(m_state.position, to);
             m_state.position = to;
         }
@@ -256,85 +234,9 @@ void WmfPlayer::applyPen()
     m_painter.setPen(pen);
 }
 
-// One device pixel more on each side stands for a cosmetic pen and antialiasing, and gives
-// an upright edge the width it takes to rasterise.
-double WmfPlayer::deviceArea(const QRectF& logicalBounds) const
+bool WmfPlayer::afford(double work)
 {
-    const QRectF device = m_painter.transform().mapRect(logicalBounds).adjusted(-1, -1, 1, 1);
-    const QRectF covered = device.intersected(QRectF(QPointF(), m_viewport));
-    return std::max(1.0, covered.width() * covered.height());
-}
-
-// Joins and caps reach up to the pen's width beyond the line.
-double WmfPlayer::outlinedArea(const QRectF& logicalBounds) const
-{
-    const QPen& pen = m_painter.pen();
-    const double grow = pen.style() == Qt::NoPen ? 0 : pen.widthF();
-    return deviceArea(logicalBounds.adjusted(-grow, -grow, grow, grow));
-}
-
-// Each edge is stroked, and rasterised for a fill, on its own: a shape of many edges costs
-// the sum of their areas, however small the shape.
-double WmfPlayer::edgesArea(const QPolygonF& points, bool closed) const
-{
-    double area = 0;
-    for (qsizetype i = 1; i < points.size(); ++i)
-        area += outlinedArea(QRectF(points[i - 1], points[i]).normalized());
-    if (closed && points.size() > 2)
-        area += outlinedArea(QRectF(points.back(), points.front()).normalized());
-    return area;
-}
-
-// Filling keeps a list of cells for each device row, one cell for each column an edge
-// passes, and sorts every new cell into its row's list. The work is about the cells times
-// the cells per row (the list length, at most the shape's width), so a zigzag of a few
-// thousand points from top to bottom of the target takes half a minute.
-double WmfPlayer::fillWork(const QList<QPolygonF>& polygons) const
-{
-    if (m_painter.brush().style() == Qt::NoBrush)
-        return 0;
-    const QTransform& transform = m_painter.transform();
-    const auto cells = [&](const QRectF& logical) {
-        const QRectF device = transform.mapRect(logical);
-        return std::pair(spanWithin(device.top(), device.bottom(), m_viewport.height()),
-                         spanWithin(device.left(), device.right(), m_viewport.width()));
-    };
-    double sum = 0;
-    QRectF bounds;
-    for (const QPolygonF& points : polygons) {
-        for (qsizetype i = 0; i < points.size(); ++i) {
-            const auto [rows, columns] = cells(QRectF(points[i], points[(i + 1) % points.size()]).normalized());
-            sum += rows + columns;
-        }
-        bounds |= points.boundingRect();
-    }
-    const auto [rows, columns] = cells(bounds);
-    const double perRow = std::min(sum / std::max(1.0, rows), columns);
-    return kCellCost * sum * std::max(1.0, perRow);
-}
-
-// A wide pen's outline is filled like a polygon, even when stroked in pieces, so each edge
-// costs about the device rows it crosses, times the pen's width; thin pens are drawn by a
-// faster way.
-double WmfPlayer::strokeWork(const QPolygonF& points, bool closed) const
-{
-    const double width = devicePenWidth();
-    if (m_painter.pen().style() == Qt::NoPen || width <= kThinPen || points.size() < 2)
-        return 0;
-    const QTransform& transform = m_painter.transform();
-    double rows = 0;
-    const qsizetype edges = closed ? points.size() : points.size() - 1;
-    for (qsizetype i = 0; i < edges; ++i) {
-        const QRectF device = transform.mapRect(QRectF(points[i], points[(i + 1) % points.size()]).normalized());
-        rows += spanWithin(device.top(), device.bottom(), m_viewport.height()) + 1;
-    }
-    return kStrokeRowCost * rows * std::min(width, kWidestCharged);
-}
-
-bool WmfPlayer::spend(double area)
-{
-    m_areaLeft -= area;
-    if (m_areaLeft < 0)
+    if (!m_budget.spend(work))
         return false;
     ++m_recordsDrawn;
     return true;
@@ -348,6 +250,27 @@ void WmfPlayer::addObject(Object object)
     } else if (m_objects.size() < kMaxObjects) {
         m_objects.push_back(std::move(object));
     }
+}
+
+// A pattern bitmap is decoded and kept while its brush lives, so both count: its pixels
+// against what may be decoded, its memory against what patterns may keep.
+void WmfPlayer::addPatternBrush(const WmfRecord& record)
+{
+    const QByteArrayView dib = record.tail(2);
+    const std::optional<DibHeader> header = readDibHeader(dib);
+    const qint64 pixels = header ? header->width * std::abs(header->height) : 0;
+    // Kept as drawn, four bytes a pixel; the room is taken before the work of decoding.
+    if (!header || !m_budget.keep(pixels * 4)) {
+        addObject(Placeholder());
+        return;
+    }
+    const QImage pattern = m_budget.decode(pixels) ? dibToImage(dib).convertToFormat(QImage::Format_RGB32) : QImage();
+    if (pattern.isNull()) {
+        m_budget.giveBack(pixels * 4);
+        addObject(Placeholder());
+        return;
+    }
+    addObject(QBrush(pattern));
 }
 
 void WmfPlayer::selectObject(quint16 index)
@@ -367,6 +290,8 @@ void WmfPlayer::deleteObject(quint16 index)
 {
     if (index >= m_objects.size() || std::holds_alternative<std::monostate>(m_objects[index]))
         return;
+    if (const QBrush* brush = std::get_if<QBrush>(&m_objects[index]); brush && brush->style() == Qt::TexturePattern)
+        m_budget.giveBack(qint64(brush->textureImage().width()) * brush->textureImage().height() * 4);
     m_objects[index] = std::monostate();
     m_freeSlots.insert(index);
 }
@@ -396,13 +321,13 @@ void WmfPlayer::restoreState(qint16 which)
 
 void WmfPlayer::drawRectangle(const WmfRecord& record)
 {
-    if (record.has(4) && spend(outlinedArea(rectAt(record, 0))))
+    if (record.has(4) && afford(m_budget.outlinedArea(rectAt(record, 0))))
         m_painter.drawRect(rectAt(record, 0));
 }
 
 void WmfPlayer::drawRoundRect(const WmfRecord& record)
 {
-    if (!record.has(6) || !spend(outlinedArea(rectAt(record, 2))))
+    if (!record.has(6) || !afford(m_budget.outlinedArea(rectAt(record, 2))))
         return;
     const QSizeF corner(std::abs(record.s16(1)) / 2.0, std::abs(record.s16(0)) / 2.0);
     m_painter.drawRoundedRect(rectAt(record, 2), corner.width(), corner.height(), Qt::AbsoluteSize);
@@ -410,7 +335,7 @@ void WmfPlayer::drawRoundRect(const WmfRecord& record)
 
 void WmfPlayer::drawEllipse(const WmfRecord& record)
 {
-    if (record.has(4) && spend(outlinedArea(rectAt(record, 0))))
+    if (record.has(4) && afford(m_budget.outlinedArea(rectAt(record, 0))))
         m_painter.drawEllipse(rectAt(record, 0));
 }
 
@@ -421,7 +346,7 @@ void WmfPlayer::drawArc(const WmfRecord& record)
     if (!record.has(8))
         return;
     const QRectF box = rectAt(record, 4);
-    if (box.isEmpty() || !spend(outlinedArea(box)))
+    if (box.isEmpty() || !afford(m_budget.outlinedArea(box)))
         return;
     const double start = angleOnEllipse(box, reversedPointAt(record, 2));
     double sweep = angleOnEllipse(box, reversedPointAt(record, 0)) - start;
@@ -448,8 +373,8 @@ void WmfPlayer::drawPolygon(const WmfRecord& record, bool closed)
     if (count == 0 || !record.has(1 + 2 * qsizetype(count)))
         return;
     const QPolygonF points = pointsAt(record, 1, count);
-    if (!spend(outlinedArea(points.boundingRect()) + edgesArea(points, closed) + strokeWork(points, closed)
-               + (closed ? fillWork({points}) : 0)))
+    if (!afford(m_budget.outlinedArea(points.boundingRect()) + m_budget.edgesArea(points, closed) + m_budget.strokeWork(points, closed)
+               + (closed ? m_budget.fillWork({points}) : 0)))
         return;
     if (!strokesInPieces(points.size())) {
         if (closed)
@@ -484,10 +409,10 @@ void WmfPlayer::drawPolyPolygon(const WmfRecord& record)
         parts.append(pointsAt(record, word, count));
         path.addPolygon(parts.back());
         path.closeSubpath();
-        edges += edgesArea(parts.back(), true) + strokeWork(parts.back(), true);
+        edges += m_budget.edgesArea(parts.back(), true) + m_budget.strokeWork(parts.back(), true);
         word += 2 * qsizetype(count);
     }
-    if (!spend(outlinedArea(path.boundingRect()) + edges + fillWork(parts)))
+    if (!afford(m_budget.outlinedArea(path.boundingRect()) + edges + m_budget.fillWork(parts)))
         return;
     if (!strokesInPieces(total)) {
         m_painter.drawPath(path);
@@ -507,13 +432,7 @@ bool WmfPlayer::strokesInPieces(qsizetype points) const
     const QPen& pen = m_painter.pen();
     if (points <= kMostPointsInOneStroke || pen.style() == Qt::NoPen)
         return false;
-    return devicePenWidth() > kThinPen;
-}
-
-double WmfPlayer::devicePenWidth() const
-{
-    const QTransform& transform = m_painter.transform();
-    return m_painter.pen().widthF() * std::max(std::abs(transform.m11()), std::abs(transform.m22()));
+    return m_budget.devicePenWidth() > WmfBudget::kThinPen;
 }
 
 void WmfPlayer::fillOnly(const std::function<void()>& draw)
@@ -606,7 +525,7 @@ void WmfPlayer::patternFill(const WmfRecord& record)
     if (!record.has(6))
         return;
     const QRectF rect = QRectF(reversedPointAt(record, 4), QSizeF(record.s16(3), record.s16(2))).normalized();
-    if (!spend(deviceArea(rect)))
+    if (!afford(m_budget.deviceArea(rect)))
         return;
     switch (record.u32(0)) {
     case kPatCopy: m_painter.fillRect(rect, m_state.brush); break;
@@ -652,15 +571,19 @@ void WmfPlayer::drawBitmap(const WmfRecord& record)
         break;
     }
     if (record.u32(0) != kSrcCopy || sourceSize.isEmpty() || target.width() == 0 || target.height() == 0
-        || !spend(deviceArea(target.normalized())))
+        || !afford(m_budget.deviceArea(target.normalized())))
         return;
+    // The whole bitmap is decoded, however little of it is shown.
     const QByteArrayView dib = record.tail(dibWord);
+    const std::optional<DibHeader> header = readDibHeader(dib);
+    if (!header || !m_budget.decode(header->width * std::abs(header->height)))
+        return;
     const QImage image = dibToImage(dib);
     if (image.isNull())
         return;
 
     // Source rows of a bottom-up bitmap count from its last row.
-    const bool bottomUp = readDibHeader(dib)->height > 0;
+    const bool bottomUp = header->height > 0;
     const double sourceTop = bottomUp ? image.height() - source.y() - sourceSize.height() : source.y();
     const QRect sourceRect =
         QRectF(QPointF(source.x(), sourceTop), sourceSize).toRect().intersected(image.rect());
@@ -670,3 +593,4 @@ void WmfPlayer::drawBitmap(const WmfRecord& record)
     part = part.mirrored(target.width() < 0, target.height() < 0);
     m_painter.drawImage(target.normalized(), part);
 }
+

@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "WmfBudget.h"
 #include "WmfRecord.h"
 
 class QPainter;
@@ -23,16 +24,14 @@ class QPainter;
 // ellipses, arcs, pies, chords, polygons, poly-polygons, polylines, lines, clip rectangles,
 // saved states, pattern fills and device-independent bitmaps copied with SRCCOPY. Text,
 // regions and palettes are skipped. Malformed records are skipped; every count is checked
-// against the record's own size. The work is bounded whatever the file holds: at most 1000
-// saved states and 256 clip changes are honoured, pens are drawn at most twice the target's
-// diagonal wide, and drawing stops once the records have covered 10000 times the target's
-// area (a drawing of ordinary layers covers a few times its area). An outline counts its
-// bounds grown by the pen width, and every edge of a polygon or line counts on its own, so
-// a wide pen over many edges in a tiny area is paid for. Filled polygons also count the
-// rasteriser's work, which grows with the square of the edges crossing each row; for the
-// same reason long outlines with wide pens are stroked in short pieces, and wide pens pay
-// for the rows their edges cross. A record that would overspend is not drawn, nor anything
-// after it. The painter must stay valid while the player is used.
+// against the record's own size.
+//
+// The work is bounded whatever the file holds (see WmfBudget): at most 1000 saved states and
+// 256 clip changes are honoured, pens are drawn at most twice the target's diagonal wide, long
+// outlines with wide pens are stroked in short pieces, and a drawing record that would
+// overspend the budget is not drawn, nor anything after it. A bitmap beyond the pixels left to
+// decode is not drawn, and a pattern brush beyond the memory left for patterns is kept as an
+// object that selects nothing. The painter must stay valid while the player is used.
 class WmfPlayer {
 public:
     WmfPlayer(QPainter& painter, const QRectF& window, const QSizeF& viewport, quint16 objectCount);
@@ -58,18 +57,10 @@ private:
 
     void applyWindow();
     void applyPen(); // the current pen, narrowed for the current window
-    // Device pixels of the target within `logicalBounds`, at least one.
-    double deviceArea(const QRectF& logicalBounds) const;
-    // The same for bounds drawn around with the current pen.
-    double outlinedArea(const QRectF& logicalBounds) const;
-    double edgesArea(const QPolygonF& points, bool closed) const;
-    // The rasteriser's work filling the polygons with the current brush, in budget pixels.
-    double fillWork(const QList<QPolygonF>& polygons) const;
-    // The work stroking the polygon with the current pen, in budget pixels.
-    double strokeWork(const QPolygonF& points, bool closed) const;
-    // Counts a drawing record's device area against the budget; false once spent.
-    bool spend(double area);
+    // Takes a drawing record's work from the budget and counts it drawn; false once spent.
+    bool afford(double work);
     void addObject(Object object);
+    void addPatternBrush(const WmfRecord& record);
     void selectObject(quint16 index);
     void deleteObject(quint16 index);
     void saveState();
@@ -83,7 +74,6 @@ private:
     void drawPolyPolygon(const WmfRecord& record);
     // Whether an outline of `points` points with the current pen is stroked in pieces.
     bool strokesInPieces(qsizetype points) const;
-    double devicePenWidth() const;
     void fillOnly(const std::function<void()>& draw); // draws with no pen
     void strokeInPieces(QPolygonF points, bool closed);
     void drawCap(const QPen& pen, const QPointF& end, const QPointF& along);
@@ -98,6 +88,6 @@ private:
     std::vector<Object> m_objects;
     std::set<std::size_t> m_freeSlots; // a new object takes the lowest free slot
     int m_clipChanges = 0;
-    double m_areaLeft = 0; // device pixels the remaining drawing records may still cover
+    WmfBudget m_budget;
     int m_recordsDrawn = 0;
 };
