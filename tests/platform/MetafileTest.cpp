@@ -112,6 +112,53 @@ TEST(MetafileTest, wmf_line_is_drawn_with_its_pen_width)
     EXPECT_LT(darkest, 64);
 }
 
+// The box of the pixels close to the label's colour.
+QRect labelPixels(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (colourNear(image.pixelColor(x, y), kLabelColour, 60))
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+// An office program writes its labels as ExtTextOut with an advance for each character, in
+// the Windows code page. At 96 dpi the label "Größe 10×15" starts at (48, 144) on its baseline,
+// each character 20 pixels on from the one before, its capitals about 22 pixels high.
+TEST(MetafileTest, wmf_text_is_drawn_in_its_font_colour_and_place)
+{
+    QTemporaryDir dir;
+    const struct {
+        int escapement;
+        std::function<bool(const QRect&)> placed;
+    } cases[] = {
+        {0, [](const QRect& box) {
+             return std::abs(box.left() - 48) <= 4 && box.right() > 240 && box.right() < 275 && box.bottom() <= 150
+                 && box.top() > 110 && box.top() < 130;
+         }},
+        // Turned a quarter counter-clockwise: upwards from the same point.
+        {900, [](const QRect& box) {
+             return box.right() <= 52 && box.left() >= 15 && box.bottom() <= 150 && box.top() < 10;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.escapement);
+        const QString path = dir.filePath(QStringLiteral("etikett-%1.wmf").arg(c.escapement));
+        ASSERT_TRUE(writeLabelWmf(path, c.escapement));
+
+        const PictureLoadResult result = loadPicture(path);
+
+        ASSERT_TRUE(result.picture) << result.error.toStdString();
+        ASSERT_EQ(result.picture->image.size(), QSize(384, 288));
+        const QRect box = labelPixels(result.picture->image);
+        ASSERT_FALSE(box.isEmpty()) << "no text";
+        EXPECT_TRUE(c.placed(box)) << box.x() << ", " << box.y() << ", " << box.width() << " x " << box.height();
+    }
+}
+
 // Without bounds on the player's work, the first file takes minutes (each exclusion makes
 // the clip more complex), the second grows with the file and the third (6 MB) takes half a
 // minute when the pen's width is not counted; all must simply load. WmfPlayerTest checks

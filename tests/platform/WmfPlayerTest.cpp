@@ -335,4 +335,104 @@ TEST(WmfPlayerTest, bitmaps_beyond_the_pixels_left_to_decode_are_not_drawn)
     }
 }
 
+// A record that keeps its parameters (a WmfRecord only looks at them).
+struct OwnRecord {
+    quint16 function;
+    QByteArray params;
+};
+
+// Plays `records` onto a white target of 480 x 360 pixels showing 1200 x 900 units, with blue
+// text; returns the box of the blue pixels and, in `image`, what was drawn.
+QRect blueBox(const std::vector<OwnRecord>& records, QImage* drawn = nullptr)
+{
+    QImage image(kTarget * 4, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        WmfPlayer player(painter, kWindow, QSizeF(image.size()), 1);
+        player.play({WmfFunction::SetTextColor, words({0, 255})});
+        for (const OwnRecord& record : records)
+            player.play({record.function, record.params});
+    }
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (colour.blue() > 200 && colour.red() < 100 && colour.green() < 100)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    if (drawn)
+        *drawn = image;
+    return box;
+}
+
+// A font of the given height in logical units (-100: characters 40 pixels high) and escapement.
+OwnRecord font(int height, int escapement = 0)
+{
+    return {WmfFunction::CreateFontIndirect,
+            words({height, 0, escapement, escapement, 400}) + QByteArray(8, '\0') + QByteArray("Nimbus Sans\0", 12)};
+}
+
+// "HH" at (500, 250) units, (200, 100) in pixels.
+OwnRecord textOutHH()
+{
+    return {WmfFunction::TextOut, words({2}) + "HH" + words({250, 500})};
+}
+
+// The reference point is (200, 100) in pixels; "HH" in a 40-pixel font is about 60 pixels wide,
+// its capitals about 30 high.
+TEST(WmfPlayerTest, text_is_drawn_in_its_colour_where_the_alignment_puts_it)
+{
+    const OwnRecord select{WmfFunction::SelectObject, words({0})};
+    const OwnRecord transparent{WmfFunction::SetBkMode, words({1})};
+    const auto align = [](int flags) { return OwnRecord{WmfFunction::SetTextAlign, words({flags})}; };
+    const struct {
+        const char* name;
+        std::vector<OwnRecord> records;
+        std::function<bool(const QRect&)> placed;
+    } cases[] = {
+        {"top left, the default", {font(-100), select, transparent, textOutHH()},
+         [](const QRect& box) { return std::abs(box.left() - 200) < 8 && box.top() >= 100 && box.top() < 115; }},
+        {"baseline", {font(-100), select, transparent, align(24), textOutHH()},
+         [](const QRect& box) { return std::abs(box.bottom() - 100) < 3 && box.top() < 80; }},
+        {"right, bottom", {font(-100), select, transparent, align(2 | 8), textOutHH()},
+         [](const QRect& box) { return std::abs(box.right() - 200) < 8 && box.bottom() < 100; }},
+        {"centred", {font(-100), select, transparent, align(6), textOutHH()},
+         [](const QRect& box) { return std::abs(box.center().x() - 200) < 6; }},
+        // A quarter turn counter-clockwise: the line runs upwards from the reference point.
+        {"escapement of 90 degrees", {font(-100, 900), select, transparent, textOutHH()},
+         [](const QRect& box) { return box.height() > box.width() && box.bottom() <= 110 && box.left() >= 100; }},
+        {"cell height: smaller characters", {font(100), select, transparent, textOutHH()},
+         [](const QRect& box) { return box.height() < 30 && box.height() > 15; }},
+        // Advances of 100 units (40 pixels) from character to character.
+        {"advances given", {font(-100), select, transparent,
+                            {WmfFunction::ExtTextOut, words({250, 500, 2, 0}) + "II" + words({100, 100})}},
+         [](const QRect& box) { return box.width() > 40 && box.width() < 52; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect box = blueBox(c.records);
+        ASSERT_FALSE(box.isEmpty());
+        EXPECT_TRUE(c.placed(box)) << box.x() << ", " << box.y() << ", " << box.width() << " x " << box.height();
+    }
+}
+
+// A device context fills the text's cell with the background colour unless told otherwise.
+TEST(WmfPlayerTest, text_cells_are_filled_with_the_background_colour_when_opaque)
+{
+    const OwnRecord yellow{WmfFunction::SetBkColor, words({0xFFFF, 0})};
+    for (const bool opaque : {true, false}) {
+        SCOPED_TRACE(opaque);
+        QImage image;
+        blueBox({font(-100), {WmfFunction::SelectObject, words({0})}, yellow,
+                 {WmfFunction::SetBkMode, words({opaque ? 2 : 1})}, textOutHH()},
+                &image);
+        // Between the two letters, inside the cell.
+        EXPECT_EQ(image.pixelColor(230, 120), opaque ? QColor(Qt::yellow) : QColor(Qt::white));
+        EXPECT_EQ(image.pixelColor(200, 300), QColor(Qt::white));
+    }
+}
+
 } // namespace

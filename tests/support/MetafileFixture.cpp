@@ -101,6 +101,7 @@ public:
     }
     void select(uint32_t handle) { add(wselectobject_set(handle, m_handles)); }
     void remove(uint32_t handle) { add(wdeleteobject_set(&handle, m_handles)); }
+    WMFHANDLES* handles() const { return m_handles; }
     void rectangle(const QRect& rect) { add(U_WMRRECTANGLE_set(rect16(rect))); }
     void ellipse(const QRect& rect) { add(U_WMRELLIPSE_set(rect16(rect))); }
     void roundRect(const QRect& rect, const QSize& corner)
@@ -448,5 +449,37 @@ bool writeRepeatingWmf(RepeatedWmfRecord record, int count, const QString& path)
         }
     }
     wmf.rectangle(whole);
+    return wmf.finish();
+}
+
+bool writeLabelWmf(const QString& path, int escapement)
+{
+    const QSize extent(5760, 4320);
+    WmfBuilder wmf(path);
+    std::unique_ptr<U_PAIRF, decltype(&std::free)> inches(U_PAIRF_set(4.0f, 3.0f), &std::free);
+    wmf.header(U_WMRHEADER_set(inches.get(), 1440));
+    wmf.add(U_WMRSETMAPMODE_set(U_MM_ANISOTROPIC));
+    wmf.add(U_WMRSETWINDOWORG_set(point16_set(0, 0)));
+    wmf.add(U_WMRSETWINDOWEXT_set(point16_set(int16_t(extent.width()), int16_t(extent.height()))));
+    wmf.add(U_WMRSETBKMODE_set(U_TRANSPARENT));
+    const uint32_t frame = wmf.pen(QColor(200, 200, 200), 20);
+    wmf.select(frame);
+    wmf.add(U_WMRRECTANGLE_set(rect16(QRect(QPoint(100, 100), extent - QSize(200, 200)))));
+
+    char face[] = "Arial";
+    std::unique_ptr<U_FONT, decltype(&std::free)> font(
+        U_FONT_set(-480, 0, int16_t(escapement), int16_t(escapement), 700, 0, 0, 0, U_ANSI_CHARSET, 0, 0, 0,
+                   U_FF_SWISS | U_VARIABLE_PITCH, face),
+        &std::free);
+    uint32_t handle = 0;
+    wmf.add(wcreatefontindirect_set(&handle, wmf.handles(), font.get()));
+    wmf.select(handle);
+    wmf.add(U_WMRSETTEXTCOLOR_set(colourRef(kLabelColour)));
+    wmf.add(U_WMRSETTEXTALIGN_set(U_TA_BASELINE | U_TA_LEFT));
+    // The text in the Windows code page, as these programs write it.
+    const QByteArray bytes("Gr\xf6\xdf" "e 10\xd7" "15");
+    std::vector<int16_t> advances(std::size_t(bytes.size()), 300);
+    wmf.add(U_WMREXTTEXTOUT_set(point16(kLabelOrigin), int16_t(bytes.size()), 0, bytes.constData(),
+                                advances.data(), U_RECT16{}));
     return wmf.finish();
 }

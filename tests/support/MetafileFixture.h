@@ -60,3 +60,12 @@ bool writeEmf(const MetafileFixture& drawing, const QString& path);
 // player do work that grows with the file; they must still load in bounded time.
 enum class RepeatedWmfRecord { ExcludeClipRect, WholeRectangle, WidePenPolyline };
 bool writeRepeatingWmf(RepeatedWmfRecord record, int count, const QString& path);
+
+// A 4 x 3 inch WMF (1440 units per inch) as office programs write a label: a light grey
+// frame, then kLabelText in a bold 24-point Arial of kLabelColour on a transparent background,
+// its baseline starting at kLabelOrigin, each character 300 units (20 pixels at 96 dpi) on
+// from the one before; `escapement` in tenths of a degree turns the line.
+inline const QString kLabelText = QStringLiteral("Größe 10×15");
+inline const QColor kLabelColour(0, 0, 160);
+inline const QPoint kLabelOrigin(720, 2160);
+bool writeLabelWmf(const QString& path, int escapement = 0);

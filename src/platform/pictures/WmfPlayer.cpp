@@ -1,5 +1,6 @@
 #include "WmfPlayer.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -111,6 +112,49 @@ double angleOnEllipse(const QRectF& box, const QPointF& point)
     return std::atan2(-y, x) * 180.0 / std::numbers::pi;
 }
 
+// Device pixels of a font of no given height: the size of a dialog font.
+constexpr double kDefaultTextPixels = 16;
+
+QFont::StyleHint styleHintOf(quint8 pitchAndFamily)
+{
+    switch (pitchAndFamily & 0xF0) {
+    case 0x10: return QFont::Serif;
+    case 0x20: return QFont::SansSerif;
+    case 0x30: return QFont::TypeWriter;
+    case 0x40: return QFont::Cursive;
+    case 0x50: return QFont::Decorative;
+    default: return QFont::AnyStyle;
+    }
+}
+
+QFont sizedFont(QFont font, double pixels, const QPaintDevice* device)
+{
+    font.setPointSizeF(pixels * 72.0 / device->logicalDpiY());
+    return font;
+}
+
+// The Qt font for a logical font whose logical units are `scale` device pixels high; at most
+// `tallest` pixels high. A positive height is the character cell's (ascent and descent), a
+// negative one the characters' own, which is the size Qt sets.
+QFont qtFontOf(const WmfFont& logical, double scale, double tallest, const QPaintDevice* device)
+{
+    QFont font(logical.face);
+    font.setStyleHint(styleHintOf(logical.pitchAndFamily));
+    font.setWeight(QFont::Weight(std::clamp(logical.weight == 0 ? 400 : logical.weight, 1, 1000)));
+    font.setItalic(logical.italic);
+    font.setUnderline(logical.underline);
+    font.setStrikeOut(logical.strikeOut);
+    double pixels = logical.height == 0 ? kDefaultTextPixels : std::abs(logical.height) * scale;
+    pixels = std::clamp(pixels, 0.1, tallest);
+    font = sizedFont(font, pixels, device);
+    if (logical.height > 0) {
+        const double cell = QFontMetricsF(font, device).height();
+        if (cell > 0)
+            font = sizedFont(font, std::clamp(pixels * pixels / cell, 0.1, tallest), device);
+    }
+    return font;
+}
+
 } // namespace
 
 WmfPlayer::WmfPlayer(QPainter& painter, const QRectF& window, const QSizeF& viewport, quint16 objectCount)
@@ -168,11 +212,27 @@ void WmfPlayer::play(const WmfRecord& record)
         addObject(record.has(4) ? Object(brushFrom(record)) : Object(Placeholder()));
         break;
     case WmfFunction::DibCreatePatternBrush: addPatternBrush(record); break;
+    case WmfFunction::CreateFontIndirect: {
+        const std::optional<WmfFont> font = readWmfFont(record);
+        addObject(font ? Object(*font) : Object(Placeholder()));
+        break;
+    }
     case WmfFunction::CreatePatternBrush:
     case WmfFunction::CreatePalette:
-    case WmfFunction::CreateFontIndirect:
     case WmfFunction::CreateRegion:
         addObject(Placeholder());
+        break;
+    case WmfFunction::SetTextColor: m_state.textColour = colourAt(record, 0); break;
+    case WmfFunction::SetBkColor: m_state.backgroundColour = colourAt(record, 0); break;
+    case WmfFunction::SetBkMode: m_state.opaqueBackground = record.u16(0) == 2; break;
+    case WmfFunction::SetTextAlign: m_state.textAlign = record.u16(0); break;
+    case WmfFunction::TextOut:
+        if (const std::optional<WmfText> text = readTextOut(record))
+            drawText(*text);
+        break;
+    case WmfFunction::ExtTextOut:
+        if (const std::optional<WmfText> text = readExtTextOut(record))
+            drawText(*text);
         break;
     case WmfFunction::SelectObject: selectObject(record.u16(0)); break;
     case WmfFunction::DeleteObject: deleteObject(record.u16(0)); break;
@@ -283,6 +343,8 @@ void WmfPlayer::selectObject(quint16 index)
     } else if (const QBrush* brush = std::get_if<QBrush>(&m_objects[index])) {
         m_state.brush = *brush;
         m_painter.setBrush(*brush);
+    } else if (const WmfFont* font = std::get_if<WmfFont>(&m_objects[index])) {
+        m_state.font = *font;
     }
 }
 
@@ -594,3 +656,81 @@ void WmfPlayer::drawBitmap(const WmfRecord& record)
     m_painter.drawImage(target.normalized(), part);
 }
 
+// A device context draws text upright in device space, whatever way the window's axes point:
+// the font's height maps to device pixels, its escapement turns the baseline counter-clockwise
+// on the screen, and the alignment says which point of the text box is the reference point.
+void WmfPlayer::drawText(const WmfText& text)
+{
+    const QTransform& transform = m_painter.transform();
+    const double scaleX = std::abs(transform.m11());
+    const double scaleY = std::abs(transform.m22());
+    const double tallest = 2 * std::hypot(m_viewport.width(), m_viewport.height());
+    const QFont font = qtFontOf(m_state.font, scaleY, tallest, m_painter.device());
+    const QFontMetricsF metrics(font, m_painter.device());
+
+    QList<double> advances;
+    double width = 0;
+    for (qsizetype i = 0; i < text.text.size(); ++i) {
+        const double advance = text.advances.isEmpty() ? metrics.horizontalAdvance(text.text[i])
+                                                       : text.advances[i] * scaleX;
+        advances.append(advance);
+        width += advance;
+    }
+    if (m_state.font.width != 0 && text.advances.isEmpty()) {
+        // Ask for the width through spacing: stretching a font does not work for every face.
+        width = 0;
+        const double wanted = std::abs(m_state.font.width) * scaleX / std::max(0.1, metrics.averageCharWidth());
+        for (double& advance : advances) {
+            advance *= std::clamp(wanted, 0.01, 100.0);
+            width += advance;
+        }
+    }
+
+    const quint16 align = m_state.textAlign;
+    const bool fromCurrent = align & WmfTextAlign::UpdateCurrentPosition;
+    const QPointF reference = transform.map(fromCurrent ? m_state.position : text.origin);
+    double left = 0;
+    if ((align & WmfTextAlign::HorizontalMask) == WmfTextAlign::Right)
+        left = -width;
+    else if ((align & WmfTextAlign::HorizontalMask) == WmfTextAlign::Centre)
+        left = -width / 2;
+    double baseline = metrics.ascent(); // top
+    if ((align & WmfTextAlign::VerticalMask) == WmfTextAlign::Baseline)
+        baseline = 0;
+    else if ((align & WmfTextAlign::VerticalMask) == WmfTextAlign::Bottom)
+        baseline = -metrics.descent();
+    const QRectF cell(left, baseline - metrics.ascent(), width, metrics.ascent() + metrics.descent());
+
+    QTransform placed;
+    placed.translate(reference.x(), reference.y());
+    placed.rotate(-m_state.font.escapement / 10.0);
+    if (!afford(m_budget.textWork(placed.mapRect(cell), text.text.size())
+                + (text.opaqueBox ? m_budget.deviceArea(text.box) : 0)))
+        return;
+
+    m_painter.save();
+    if (text.opaqueBox)
+        m_painter.fillRect(text.box, m_state.backgroundColour);
+    if (text.clipped)
+        m_painter.setClipRect(text.box, Qt::IntersectClip);
+    m_painter.setTransform(placed);
+    if (m_state.opaqueBackground)
+        m_painter.fillRect(cell, m_state.backgroundColour);
+    m_painter.setFont(font);
+    m_painter.setPen(m_state.textColour);
+    double x = left;
+    for (qsizetype i = 0; i < text.text.size(); ++i) {
+        m_painter.drawText(QPointF(x, baseline), QString(text.text[i]));
+        x += advances[i];
+    }
+    m_painter.restore();
+
+    if (fromCurrent) {
+        // The current position moves on to the end of the text.
+        const QPointF end = placed.map(QPointF(left + width, 0)) - placed.map(QPointF(left, 0));
+        bool invertible = false;
+        const QTransform back = transform.inverted(&invertible);
+        if (invertible)
+            m_state.position = back.map(reference + end);
+    }
+}

@@ -14,24 +14,26 @@
 
 #include "WmfBudget.h"
 #include "WmfRecord.h"
+#include "WmfText.h"
 
 class QPainter;
 
 // Plays the drawing records of a Windows metafile onto a QPainter, like a device context
 // whose viewport is the whole target: the window origin and extent records map the logical
 // coordinates onto it. Known records: window origin and extent, pens, brushes (solid,
-// hatched, bitmap pattern), object selection and deletion, rectangles, rounded rectangles,
-// ellipses, arcs, pies, chords, polygons, poly-polygons, polylines, lines, clip rectangles,
-// saved states, pattern fills and device-independent bitmaps copied with SRCCOPY. Text,
-// regions and palettes are skipped. Malformed records are skipped; every count is checked
-// against the record's own size.
+// hatched, bitmap pattern), fonts, object selection and deletion, rectangles, rounded
+// rectangles, ellipses, arcs, pies, chords, polygons, poly-polygons, polylines, lines, text
+// with its colour, background and alignment, clip rectangles, saved states, pattern fills
+// and device-independent bitmaps copied with SRCCOPY. Regions and palettes are skipped.
+// Malformed records are skipped; every count is checked against the record's own size.
 //
 // The work is bounded whatever the file holds (see WmfBudget): at most 1000 saved states and
-// 256 clip changes are honoured, pens are drawn at most twice the target's diagonal wide, long
-// outlines with wide pens are stroked in short pieces, and a drawing record that would
-// overspend the budget is not drawn, nor anything after it. A bitmap beyond the pixels left to
-// decode is not drawn, and a pattern brush beyond the memory left for patterns is kept as an
-// object that selects nothing. The painter must stay valid while the player is used.
+// 256 clip changes are honoured, pens are drawn at most twice the target's diagonal wide and
+// text at most that high, long outlines with wide pens are stroked in short pieces, and a
+// drawing record that would overspend the budget is not drawn, nor anything after it. A bitmap
+// beyond the pixels left to decode is not drawn, and a pattern brush beyond the memory left
+// for patterns is kept as an object that selects nothing. The painter must stay valid while
+// the player is used.
 class WmfPlayer {
 public:
     WmfPlayer(QPainter& painter, const QRectF& window, const QSizeF& viewport, quint16 objectCount);
@@ -44,8 +46,8 @@ public:
     int recordsDrawn() const { return m_recordsDrawn; }
 
 private:
-    struct Placeholder {}; // fonts, palettes, regions: they take a slot but draw nothing
-    using Object = std::variant<std::monostate, QPen, QBrush, Placeholder>;
+    struct Placeholder {}; // palettes, regions: they take a slot but draw nothing
+    using Object = std::variant<std::monostate, QPen, QBrush, WmfFont, Placeholder>;
 
     struct State {
         QRectF window;
@@ -53,6 +55,11 @@ private:
         QBrush brush;
         Qt::FillRule fillRule = Qt::OddEvenFill;
         QPointF position;
+        WmfFont font;
+        QColor textColour = Qt::black;
+        QColor backgroundColour = Qt::white;
+        bool opaqueBackground = true; // text cells are filled with the background colour
+        quint16 textAlign = 0;
     };
 
     void applyWindow();
@@ -80,6 +87,7 @@ private:
     void clipRectangle(const WmfRecord& record, bool exclude);
     void patternFill(const WmfRecord& record);
     void drawBitmap(const WmfRecord& record);
+    void drawText(const WmfText& text);
 
     QPainter& m_painter;
     QSizeF m_viewport;
