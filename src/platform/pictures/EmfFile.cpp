@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "BoundedPainting.h"
+#include "EmfRecordLimit.h"
 #include "LittleEndian.h"
 
 namespace {
@@ -75,8 +77,10 @@ std::optional<EmfFile> EmfFile::read(QByteArray data, QString* error)
 
 QImage EmfFile::render(QSize size) const
 {
-    // The converter takes its input as a writable buffer; give it a copy of its own.
-    QByteArray input(m_data.constData(), m_data.size());
+    // The converter takes its input as a writable buffer; give it a copy of its own, cut to
+    // what it may be given.
+    QByteArray input = EmfRecordLimit::limited(m_data);
+    input.detach();
     char noNamespace[] = "";
     generatorOptions options{};
     options.nameSpace = noNamespace;
@@ -99,7 +103,8 @@ QImage EmfFile::render(QSize size) const
     if (image.isNull())
         return image;
     image.fill(Qt::white);
-    QPainter painter(&image);
+    BoundedPainting bounded(image);
+    QPainter painter(&bounded);
     svg.render(&painter, QRectF(QPointF(), QSizeF(size)));
     return image;
 }

@@ -10,7 +10,9 @@
 #include <optional>
 
 // An enhanced metafile (.emf) held in memory. Its size comes from the header's frame, which
-// is in himetric already; drawing goes through libemf2svg to SVG and Qt Svg to a QImage.
+// is in himetric already; drawing goes through libemf2svg to SVG and Qt Svg to a QImage. The
+// work is bounded whatever the file holds: the converter gets at most what EmfRecordLimit
+// allows, and painting stops once its calls have spent the budget of a BoundedPainting.
 //
 // libemf2svg misplaces bitmaps (StretchDIBits) when the window origin is not at zero: it
 // offsets their size as if it were a point, so such bitmaps come out empty.
