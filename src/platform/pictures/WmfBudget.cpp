@@ -17,9 +17,9 @@ constexpr double kCellCost = 250;
 // a few seconds.
 constexpr double kStrokeRowCost = 300;
 constexpr double kWidestCharged = 4;
-// Budget pixels a glyph costs besides its area: laying out and drawing one takes about a
-// microsecond.
-constexpr double kGlyphCost = 10000;
+// Budget pixels a glyph costs besides its area: measured, drawing text character by character
+// takes about 1.5 microseconds a glyph.
+constexpr double kGlyphCost = 20000;
 // Decoding a bitmap takes a few nanoseconds per pixel: 64 million pixels take well under a
 // second, and no more than two bitmaps as large as Qt's allocation limit allows.
 constexpr qint64 kDecodePixels = qint64(64) * 1024 * 1024;

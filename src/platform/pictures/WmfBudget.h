@@ -44,6 +44,8 @@ public:
     // Takes a drawing record's work from the budget; false once the budget is spent, for this
     // record and every later one.
     bool spend(double work);
+    // Whether the budget is spent: nothing more is drawn.
+    bool spent() const { return m_areaLeft < 0; }
 
     // Takes `pixels` from the pixels left to decode; false (taking nothing) when they do not fit.
     bool decode(qint64 pixels);

@@ -345,6 +345,7 @@ void WmfPlayer::selectObject(quint16 index)
         m_painter.setBrush(*brush);
     } else if (const WmfFont* font = std::get_if<WmfFont>(&m_objects[index])) {
         m_state.font = *font;
+        m_state.fontSelection = ++m_fontSelections;
     }
 }
 
@@ -665,8 +666,15 @@ void WmfPlayer::drawText(const WmfText& text)
     const double scaleX = std::abs(transform.m11());
     const double scaleY = std::abs(transform.m22());
     const double tallest = 2 * std::hypot(m_viewport.width(), m_viewport.height());
-    const QFont font = qtFontOf(m_state.font, scaleY, tallest, m_painter.device());
-    const QFontMetricsF metrics(font, m_painter.device());
+    if (m_budget.spent())
+        return;
+    // Finding a font takes longer than drawing a short string: the font of the last text is kept.
+    if (!m_textFont || m_textFont->selection != m_state.fontSelection || m_textFont->scale != scaleY) {
+        const QFont made = qtFontOf(m_state.font, scaleY, tallest, m_painter.device());
+        m_textFont.emplace(TextFont{m_state.fontSelection, scaleY, made, QFontMetricsF(made, m_painter.device())});
+    }
+    const QFont& font = m_textFont->font;
+    const QFontMetricsF& metrics = m_textFont->metrics;
 
     QList<double> advances;
     double width = 0;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QBrush>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QPen>
 #include <QPointF>
 #include <QPolygonF>
@@ -8,6 +10,7 @@
 #include <QSizeF>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <variant>
 #include <vector>
@@ -56,6 +59,7 @@ private:
         Qt::FillRule fillRule = Qt::OddEvenFill;
         QPointF position;
         WmfFont font;
+        quint64 fontSelection = 0; // which selection of a font object `font` came from
         QColor textColour = Qt::black;
         QColor backgroundColour = Qt::white;
         bool opaqueBackground = true; // text cells are filled with the background colour
@@ -98,4 +102,12 @@ private:
     int m_clipChanges = 0;
     WmfBudget m_budget;
     int m_recordsDrawn = 0;
+    quint64 m_fontSelections = 0;
+    struct TextFont {
+        quint64 selection;
+        double scale;
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    std::optional<TextFont> m_textFont;
 };
