@@ -7,7 +7,10 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <fstream>
+#include <thread>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -19,9 +22,27 @@ extern char** environ;
 
 namespace Bench {
 
-// Runs `arguments` with its standard output in `outputFile`; nullopt when it does not start or fails.
+namespace {
+
+double milliseconds(const timeval& time)
+{
+    return time.tv_sec * 1000.0 + time.tv_usec / 1000.0;
+}
+
+} // namespace
+
 std::optional<ChildRun> runChild(const std::vector<std::string>& arguments, const std::string& outputFile)
 {
+    std::optional<ChildRun> run = runChildWithin(arguments, outputFile, 0);
+    if (!run || run->exitCode != 0)
+        return std::nullopt;
+    return run;
+}
+
+std::optional<ChildRun> runChildWithin(const std::vector<std::string>& arguments, const std::string& outputFile,
+                                       int timeoutMs)
+{
+    using BenchFigures::Clock;
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -31,21 +52,34 @@ std::optional<ChildRun> runChild(const std::vector<std::string>& arguments, cons
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
-    const BenchFigures::Clock::time_point start = BenchFigures::Clock::now();
+    const Clock::time_point start = Clock::now();
     pid_t pid = 0;
     const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
         return std::nullopt;
+
+    ChildRun run;
     int status = 0;
     rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid)
-        return std::nullopt;
-    ChildRun run;
+    for (;;) {
+        const pid_t ended = wait4(pid, &status, timeoutMs > 0 ? WNOHANG : 0, &usage);
+        if (ended == pid)
+            break;
+        if (ended < 0)
+            return std::nullopt;
+        if (BenchFigures::millisecondsSince(start) > timeoutMs) {
+            run.timedOut = true;
+            kill(pid, SIGKILL);
+            wait4(pid, &status, 0, &usage);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     run.milliseconds = BenchFigures::millisecondsSince(start);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
+    run.cpuMilliseconds = milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
     run.maxRssKilobytes = usage.ru_maxrss;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream output(outputFile);
     std::getline(output, run.output);
     return run;

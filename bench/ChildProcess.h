@@ -13,13 +13,21 @@
 namespace Bench {
 
 struct ChildRun {
-    double milliseconds = 0;
+    double milliseconds = 0;    // wall-clock, start to exit
+    double cpuMilliseconds = 0; // user and system time of the child
     long maxRssKilobytes = 0;
-    std::string output; // the first line the child printed
+    int exitCode = -1;          // -1 when it ended by a signal or was stopped
+    bool timedOut = false;
+    std::string output;         // the first line it printed
 };
 
 // Runs `arguments` with its standard output in `outputFile`; nullopt when it does not start or fails.
 std::optional<ChildRun> runChild(const std::vector<std::string>& arguments, const std::string& outputFile);
+
+// The same for a child that may fail or hang: however it ended, its run is returned; one still
+// running after `timeoutMs` is killed and reported as timed out. Nullopt only when it cannot start.
+std::optional<ChildRun> runChildWithin(const std::vector<std::string>& arguments, const std::string& outputFile,
+                                       int timeoutMs);
 
 struct Series {
     std::vector<double> milliseconds;

@@ -10,8 +10,12 @@
 namespace HostileMetafiles {
 namespace {
 
-constexpr int kTwipsWide = 5760; // 4 x 3 inches at 1440 units per inch
-constexpr int kTwipsHigh = 4320;
+// 12.5 x 9.375 inches at 1440 units per inch: 1200 x 900 pixels at 96 dpi, the largest a
+// picture is prepared at.
+constexpr int kTwipsWide = 18000;
+constexpr int kTwipsHigh = 13500;
+constexpr int kPixelsWide = 1200;
+constexpr int kPixelsHigh = 900;
 
 void put16(QByteArray& bytes, int value)
 {
@@ -98,7 +102,7 @@ public:
         m_records = 1;
         record(17, {8});                          // SetMapMode: anisotropic
         record(9, {kTwipsWide, kTwipsHigh});      // SetWindowExtEx
-        record(11, {384, 288});                   // SetViewportExtEx
+        record(11, {kPixelsWide, kPixelsHigh});   // SetViewportExtEx
         record(39, {1, 0, 0xC8, 0});              // CreateBrushIndirect 1: solid red
         record(37, {1});                          // SelectObject 1
     }
@@ -126,9 +130,9 @@ public:
         const auto at32 = [header](int offset, qint64 value) { qToLittleEndian<quint32>(quint32(value), header + offset); };
         at32(0, 1);
         at32(4, 88);
-        for (const auto& [offset, value] : {std::pair{8, 0}, {12, 0}, {16, 383}, {20, 287}})
+        for (const auto& [offset, value] : {std::pair{8, 0}, {12, 0}, {16, kPixelsWide - 1}, {20, kPixelsHigh - 1}})
             at32(offset, value);                                    // bounds, device pixels
-        for (const auto& [offset, value] : {std::pair{24, 0}, {28, 0}, {32, 10160}, {36, 7620}})
+        for (const auto& [offset, value] : {std::pair{24, 0}, {28, 0}, {32, 31750}, {36, 23813}})
             at32(offset, value);                                    // frame, 0.01 mm
         at32(40, 0x464D4520);                                       // " EMF"
         at32(44, 0x10000);
@@ -178,6 +182,23 @@ QByteArray wmfStretchedBitmaps(int count, QSize bitmapSize)
     return wmf.finish();
 }
 
+QByteArray wmfTextLines(int count)
+{
+    WmfWriter wmf;
+    QByteArray font = WmfWriter::words({-300, 0, 0, 0, 400}) + QByteArray(8, '\0') + QByteArray("Arial");
+    font.append(QByteArray(32 - 5, '\0'));
+    wmf.record(0x02FB, font); // CreateFontIndirect
+    wmf.objectCreated();
+    wmf.record(0x012D, WmfWriter::words({0})); // SelectObject
+    const QByteArray text("Gr\xf6\xdf" "e 10\xd7" "15 Kaleoform"); // 21 bytes, padded
+    for (int i = 0; i < count; ++i) {
+        const int x = (i * 53) % (kTwipsWide - 1000);
+        const int y = (i * 97) % kTwipsHigh;
+        wmf.record(0x0521, WmfWriter::words({int(text.size())}) + text + '\0' + WmfWriter::words({y, x}));
+    }
+    return wmf.finish();
+}
+
 QByteArray emfEllipses(int count, bool large)
 {
     EmfWriter emf;
@@ -208,7 +229,7 @@ QByteArray emfStretchedBitmap(QSize claimed)
     constexpr int kInfoAndPalette = 40 + 256 * 4;
     constexpr int kFixedSize = 80; // the record's fields before the bitmap, its type and size included
     QByteArray params;
-    for (const int value : {0, 0, 383, 287})      // bounds
+    for (const int value : {0, 0, kPixelsWide - 1, kPixelsHigh - 1}) // bounds
         put32(params, value);
     for (const int value : {0, 0, 0, 0, 16, 16})  // target place, source place and size
         put32(params, value);
