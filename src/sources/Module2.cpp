@@ -101,7 +101,9 @@ int HexPairToByte(const QString& text)
     if (text.size() > 2)
         return 0;
     int value = 0;
-    for (const QChar c : text.toUpper()) {
+    // Character by character: a whole text upper-cased may grow ("ß" becomes "SS").
+    for (const QChar original : text) {
+        const QChar c = original.toUpper();
         int digit = 0;
         if (c >= QLatin1Char('1') && c <= QLatin1Char('9'))
             digit = c.unicode() - '0';

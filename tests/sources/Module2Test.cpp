@@ -213,6 +213,8 @@ TEST(Module2HexPairToByte, reads_up_to_two_hexadecimal_digits)
         {"", 0},     {"0", 0},    {"1", 1},    {"9", 9},     {"A", 10},  {"f", 15},
         {"10", 16},  {"7B", 123}, {"ff", 255}, {"0F", 15},   {"F0", 240}, {"G", 0},
         {"g1", 1},   {" 2", 2},   {"-1", 1},   {"123", 0},   {"FFF", 0},
+        // A letter whose capital is two letters still counts as one character that is no digit.
+        {"A\xdf", 160},
     };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(Module2::HexPairToByte(QString::fromLatin1(text)), value) << '"' << text << '"';
