@@ -94,7 +94,9 @@ TEST_F(FromOutside, a_file_it_cannot_read_brings_up_the_dialog_with_its_error)
     window->openPictureFile(path);
 
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages()[0].text, "Falsches Dateiformat. Die Datei ist möglicherweise beschädigt.");
+    EXPECT_TRUE(dialogs.messages()[0].text.startsWith(
+        QStringLiteral("Falsches Dateiformat. Die Datei ist möglicherweise beschädigt.\n")))
+        << dialogs.messages()[0].text.toStdString();
     EXPECT_FALSE(window->slots[1].isFilled());
     EXPECT_TRUE(window->form6().isVisible()) << "open for another choice, as after a failed paste";
 }

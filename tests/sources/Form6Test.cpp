@@ -236,8 +236,10 @@ TEST_F(Form6Test, todays_picture_files_open_and_damaged_ones_give_the_error)
         form->cmdÖffnen_Click();
         EXPECT_TRUE(link.calls.isEmpty());
         ASSERT_EQ(dialogs.messages().size(), messagesBefore + 1);
-        EXPECT_EQ(dialogs.messages().back(), (FakeDialogs::Message{Dialogs::Icon::Error, QStringLiteral("Fehler"),
-                                                                   kWrongFormat, Dialogs::Buttons::Ok}));
+        const FakeDialogs::Message& error = dialogs.messages().back();
+        EXPECT_EQ(error.icon, Dialogs::Icon::Error);
+        EXPECT_EQ(error.title, QStringLiteral("Fehler"));
+        EXPECT_TRUE(error.text.startsWith(kWrongFormat + '\n')) << error.text.toStdString();
     }
 }
 
@@ -293,7 +295,8 @@ TEST_F(Form6Test, the_error_gives_the_loaders_reason_on_a_second_line)
          QStringLiteral("Das Bild „riesig.gif“ ist zu groß (6000 × 6000 Bildpunkte).")},
         {"halb.bmp", whole.left(whole.size() / 2), QStringLiteral("Das Bild „halb.bmp“ ist unvollständig.")},
         {"bild.gif", QByteArray("%PDF-1.4"),
-         QStringLiteral("Die Datei „bild.gif“ ist kein Bild im Format BMP, GIF, JPEG, WMF oder EMF.")},
+         QStringLiteral(
+             "Die Datei „bild.gif“ ist kein Bild im Format BMP, GIF, JPEG, PNG, TIFF, WebP, HEIF, WMF oder EMF.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
