@@ -139,8 +139,9 @@ struct RefusalCase {
 TEST_F(Module2Test, refused_inputs_show_the_first_failing_check_and_leave_no_destination)
 {
     const QByteArray scan = TestPictures::versionFiveBmp(TestPictures::noise(QSize(30, 20)));
-    const auto with = [scan](std::initializer_list<std::pair<int, int>> changes) {
-        return [scan, changes] {
+    const auto with = [scan](std::initializer_list<std::pair<int, int>> list) {
+        // Kept as a vector: the list's own array ends with the expression that made it.
+        return [scan, changes = std::vector<std::pair<int, int>>(list)] {
             QByteArray bytes = scan;
             for (const auto& [offset, value] : changes)
                 bytes[offset] = char(value);
