@@ -9,6 +9,7 @@
 
 #include "EmfFile.h"
 #include "EmfRecordLimit.h"
+#include "LittleEndian.h"
 #include "MainWindowLayout.h"
 #include "Module2.h"
 #include "PictureFile.h"
@@ -19,6 +20,9 @@
 
 namespace FuzzTargets {
 namespace {
+
+using LittleEndian::appendU16;
+using LittleEndian::appendU32;
 
 const QSize kSmall(160, 120);
 
@@ -31,20 +35,6 @@ QSize reduceTo1200(QSize natural)
 QByteArray bytesOf(QByteArrayView input)
 {
     return QByteArray(input.data(), input.size());
-}
-
-void appendU16(QByteArray& bytes, int value)
-{
-    char field[2];
-    qToLittleEndian<quint16>(quint16(value), field);
-    bytes.append(field, 2);
-}
-
-void appendU32(QByteArray& bytes, qint64 value)
-{
-    char field[4];
-    qToLittleEndian<quint32>(quint32(value), field);
-    bytes.append(field, 4);
 }
 
 // A standard WMF header of 1440 units per inch (placeable), a 2000 x 1500 window, the records

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "HostileBitmaps.h"
+#include "LittleEndian.h"
 
 namespace HostileMetafiles {
 namespace {
@@ -17,19 +18,8 @@ constexpr int kTwipsHigh = 13500;
 constexpr int kPixelsWide = 1200;
 constexpr int kPixelsHigh = 900;
 
-void put16(QByteArray& bytes, int value)
-{
-    char field[2];
-    qToLittleEndian<quint16>(quint16(value), field);
-    bytes.append(field, 2);
-}
-
-void put32(QByteArray& bytes, qint64 value)
-{
-    char field[4];
-    qToLittleEndian<quint32>(quint32(value), field);
-    bytes.append(field, 4);
-}
+using LittleEndian::appendU16;
+using LittleEndian::appendU32;
 
 // WMF records: the size in 16-bit words, the function, the parameters.
 class WmfWriter {
@@ -37,16 +27,16 @@ public:
     WmfWriter()
     {
         QByteArray placeable;
-        put32(placeable, 0x9AC6CDD7);
-        put16(placeable, 0);
+        appendU32(placeable, 0x9AC6CDD7);
+        appendU16(placeable, 0);
         for (const int value : {0, 0, kTwipsWide, kTwipsHigh})
-            put16(placeable, value);
-        put16(placeable, 1440);
-        put32(placeable, 0);
+            appendU16(placeable, value);
+        appendU16(placeable, 1440);
+        appendU32(placeable, 0);
         quint16 checksum = 0;
         for (qsizetype i = 0; i < placeable.size(); i += 2)
             checksum ^= qFromLittleEndian<quint16>(placeable.constData() + i);
-        put16(placeable, checksum);
+        appendU16(placeable, checksum);
         m_bytes = placeable;
         m_headerAt = m_bytes.size();
         m_bytes.append(QByteArray(18, '\0')); // filled in by finish()
@@ -58,15 +48,15 @@ public:
     {
         QByteArray bytes;
         for (const int value : values)
-            put16(bytes, value);
+            appendU16(bytes, value);
         return bytes;
     }
 
     void record(int function, const QByteArray& params)
     {
         const QByteArray even = params.size() % 2 ? params + '\0' : params;
-        put32(m_bytes, 3 + even.size() / 2);
-        put16(m_bytes, function);
+        appendU32(m_bytes, 3 + even.size() / 2);
+        appendU16(m_bytes, function);
         m_bytes.append(even);
         m_largest = std::max<qint64>(m_largest, 3 + even.size() / 2);
     }
@@ -111,14 +101,14 @@ public:
     {
         QByteArray params;
         for (const qint64 field : fields)
-            put32(params, field);
+            appendU32(params, field);
         record(type, params);
     }
 
     void record(int type, const QByteArray& params)
     {
-        put32(m_bytes, type);
-        put32(m_bytes, 8 + params.size());
+        appendU32(m_bytes, type);
+        appendU32(m_bytes, 8 + params.size());
         m_bytes.append(params);
         ++m_records;
     }
@@ -230,17 +220,17 @@ QByteArray emfStretchedBitmap(QSize claimed)
     constexpr int kFixedSize = 80; // the record's fields before the bitmap, its type and size included
     QByteArray params;
     for (const int value : {0, 0, kPixelsWide - 1, kPixelsHigh - 1}) // bounds
-        put32(params, value);
+        appendU32(params, value);
     for (const int value : {0, 0, 0, 0, 16, 16})  // target place, source place and size
-        put32(params, value);
-    put32(params, kFixedSize);                                  // bitmap header
-    put32(params, kInfoAndPalette);
-    put32(params, kFixedSize + kInfoAndPalette);                // pixels
-    put32(params, dib.size() - kInfoAndPalette);
-    put32(params, 0);                                           // colours
-    put32(params, 0x00CC0020);                                  // SRCCOPY
-    put32(params, kTwipsWide);                                  // target size
-    put32(params, kTwipsHigh);
+        appendU32(params, value);
+    appendU32(params, kFixedSize);                                  // bitmap header
+    appendU32(params, kInfoAndPalette);
+    appendU32(params, kFixedSize + kInfoAndPalette);                // pixels
+    appendU32(params, dib.size() - kInfoAndPalette);
+    appendU32(params, 0);                                           // colours
+    appendU32(params, 0x00CC0020);                                  // SRCCOPY
+    appendU32(params, kTwipsWide);                                  // target size
+    appendU32(params, kTwipsHigh);
     params.append(dib);
     if (params.size() % 4)
         params.append(QByteArray(4 - params.size() % 4, '\0'));

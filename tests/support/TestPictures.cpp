@@ -16,6 +16,8 @@
 
 #include <libheif/heif.h>
 
+#include "LittleEndian.h"
+
 namespace TestPictures {
 
 QImage noise(QSize size, quint32 seed)
@@ -118,11 +120,7 @@ QImage quadrants(QSize size)
 
 namespace {
 
-void appendU16(QByteArray& bytes, int value)
-{
-    bytes.append(char(value & 0xFF));
-    bytes.append(char((value >> 8) & 0xFF));
-}
+using LittleEndian::appendU16;
 
 // Qt reads GIF but cannot write it. This writer keeps the LZW codes at nine bits by sending a
 // clear code before the code table would grow: every pixel is one literal code. Pictures of
