@@ -9,11 +9,11 @@
 
 #include <algorithm>
 
+#include "SaneStatusText.h"
 #include "ScanWindow.h"
 
 namespace {
 
-const QString kCancelled = QStringLiteral("Das Einlesen wurde abgebrochen.");
 const QString kAlreadyScanning = QStringLiteral("Es wird bereits ein Bild eingelesen.");
 // How long closing the program waits for a worker that is still in the device's library.
 constexpr int kWorkerExitMs = 5000;
@@ -193,7 +193,7 @@ void SaneScanner::readingEnded(const QString& reason)
         // The last lines may have come in just after "Abbrechen": cancelled all the same.
         if (reason.isEmpty())
             QFile::remove(m_path);
-        finish({false, kCancelled});
+        finish({false, cancelledScanReason()});
         return;
     }
     finish({reason.isEmpty(), reason});
@@ -209,7 +209,7 @@ void SaneScanner::cancel()
     case Stage::Choosing:
         // No file is being written: the scan ends here, and whatever the worker still answers
         // is dropped.
-        finish({false, kCancelled});
+        finish({false, cancelledScanReason()});
         return;
     case Stage::Reading:
         // The scan ends when the worker answers, so that no file can appear afterwards.

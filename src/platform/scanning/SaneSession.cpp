@@ -25,7 +25,6 @@ const QString kNoData = QStringLiteral("Das Gerät hat keine Bilddaten geliefert
 const QString kUnknownForm =
     QStringLiteral("Das Gerät liefert das Bild in einer Form, die das Programm nicht verarbeiten kann.");
 const QString kUnwritable = QStringLiteral("Die Bilddatei kann nicht geschrieben werden.");
-const QString kCancelled = QStringLiteral("Das Einlesen wurde abgebrochen.");
 
 QString reasonFor(SANE_Status status)
 {
@@ -165,7 +164,7 @@ QString readPicture(SANE_Handle handle, const SANE_Parameters& parameters, const
     progress(0, parameters.lines);
     for (;;) {
         if (cancel)
-            return kCancelled;
+            return cancelledScanReason();
         SANE_Int length = 0;
         const SANE_Status status = sane_read(handle, chunk.data(), kReadChunk, &length);
         if (status == SANE_STATUS_EOF)
@@ -280,7 +279,7 @@ QString SaneSession::scan(int dotsPerInch, const QString& path, const std::atomi
         }
     }
     if (cancel)
-        return kCancelled;
+        return cancelledScanReason();
 
     m_started.start();
     m_endedEarly = true;

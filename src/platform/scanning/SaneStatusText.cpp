@@ -20,3 +20,8 @@ QString saneStatusReason(int status)
     }
     return {};
 }
+
+QString cancelledScanReason()
+{
+    return saneStatusReason(SANE_STATUS_CANCELLED);
+}

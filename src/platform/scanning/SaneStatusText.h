@@ -5,3 +5,6 @@
 // Why a scan failed, in German, for a status code of the scanner library: the second line of
 // the program's scan error message. Empty for success and for codes it does not know.
 QString saneStatusReason(int status);
+
+// The reason of a scan the user stopped.
+QString cancelledScanReason();
