@@ -41,28 +41,35 @@ void saveAs(Dialogs& dialogs, const Pictures& pictures)
                                   "Wollen Sie trotzdem speichern?")))
         return;
 
-    Dialogs::SaveRequest request;
-    request.title = QStringLiteral("Speichern unter");
-    request.filter = QStringLiteral("(*.bmp)| *.bmp");
-    request.filterIndex = 1;
-    request.flags = kSaveDialogFlags;
-    request.cancelRaisesError = true;
-    const std::optional<QString> name = dialogs.saveFileName(request);
-    if (!name || name->isEmpty())
+    const std::optional<QString> name = askBmpName(dialogs, QStringLiteral("Speichern unter"), true);
+    if (!name)
         return;
-
-    if (QFileInfo::exists(*name)
-        && !askYes(dialogs, QStringLiteral("Überschreiben?"), QStringLiteral("Datei existiert bereits. Überschreiben?"))) {
-        dialogs.message(Dialogs::Icon::Information, QStringLiteral("Abbruch"), QStringLiteral("Speichern abgebrochen."),
-                        Dialogs::Buttons::Ok);
-        return;
-    }
 
     const bool turned = pictures.rotateChecked
         && askYes(dialogs, QStringLiteral("Frage"), QStringLiteral("Soll die gedrehte Version gespeichert werden?"));
     QString error;
     if (!savePictureAsBmp(turned ? pictures.turned : pictures.loaded, *name, &error))
         dialogs.message(Dialogs::Icon::Error, QStringLiteral("Fehler"), error, Dialogs::Buttons::Ok);
+}
+
+std::optional<QString> askBmpName(Dialogs& dialogs, const QString& title, bool cancelRaisesError)
+{
+    Dialogs::SaveRequest request;
+    request.title = title;
+    request.filter = QStringLiteral("(*.bmp)| *.bmp");
+    request.filterIndex = 1;
+    request.flags = kSaveDialogFlags;
+    request.cancelRaisesError = cancelRaisesError;
+    const std::optional<QString> name = dialogs.saveFileName(request);
+    if (!name || name->isEmpty())
+        return std::nullopt;
+    if (QFileInfo::exists(*name)
+        && !askYes(dialogs, QStringLiteral("Überschreiben?"), QStringLiteral("Datei existiert bereits. Überschreiben?"))) {
+        dialogs.message(Dialogs::Icon::Information, QStringLiteral("Abbruch"), QStringLiteral("Speichern abgebrochen."),
+                        Dialogs::Buttons::Ok);
+        return std::nullopt;
+    }
+    return name;
 }
 
 } // namespace CurrentPictureSaving

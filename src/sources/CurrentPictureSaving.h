@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include <optional>
+
 #include "Picture.h"
 
 class Dialogs;
@@ -18,5 +22,9 @@ struct Pictures {
 };
 
 void saveAs(Dialogs& dialogs, const Pictures& pictures);
+
+// The save dialog for a BMP file, with the question before replacing a file and the
+// "Speichern abgebrochen." notice when the answer is no. Nothing when the user gives no name.
+std::optional<QString> askBmpName(Dialogs& dialogs, const QString& title, bool cancelRaisesError);
 
 } // namespace CurrentPictureSaving

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include "Clipboard.h"
+#include "CurrentPictureSaving.h"
 #include "Dialogs.h"
 #include "FitPictureToBox.h"
 #include "Form6.h"
@@ -22,9 +23,6 @@
 #include "TwipsRect.h"
 
 namespace {
-
-// Long file names and the Explorer-style dialog, no overwrite prompt of its own.
-constexpr int kSaveDialogFlags = 0x280000;
 
 template <typename Control>
 Control* place(Control* control, const char* name, const TwipsRect& design)
@@ -124,14 +122,14 @@ void frmtwain::cmdOk_Click()
         return;
     }
     if (m_optSpeichern2->isChecked()) {
-        const std::optional<QString> name = askFileName();
+        const std::optional<QString> name = CurrentPictureSaving::askBmpName(m_dialogs, {}, false);
         if (!name || !savePreview(*name))
             return;
         commonEnding();
         return;
     }
     if (m_optSpeichern1->isChecked()) {
-        const std::optional<QString> name = askFileName();
+        const std::optional<QString> name = CurrentPictureSaving::askBmpName(m_dialogs, {}, false);
         if (!name || !savePreview(*name))
             return;
         deleteTemporaryFiles();
@@ -151,27 +149,6 @@ void frmtwain::cmdOk_Click()
     }
     m_dialogs.message(Dialogs::Icon::Information, QStringLiteral("Hinweis"),
                       QStringLiteral("Bitte wählen Sie zuerst eine Option aus"), Dialogs::Buttons::Ok);
-}
-
-std::optional<QString> frmtwain::askFileName()
-{
-    Dialogs::SaveRequest request;
-    request.filter = QStringLiteral("(*.bmp)| *.bmp");
-    request.filterIndex = 1;
-    request.flags = kSaveDialogFlags;
-    request.cancelRaisesError = false;
-    const std::optional<QString> name = m_dialogs.saveFileName(request);
-    if (!name || name->isEmpty())
-        return std::nullopt;
-    if (QFileInfo::exists(*name)
-        && m_dialogs.message(Dialogs::Icon::Question, QStringLiteral("Überschreiben?"),
-                             QStringLiteral("Datei existiert bereits. Überschreiben?"), Dialogs::Buttons::YesNo)
-               != Dialogs::Answer::Yes) {
-        m_dialogs.message(Dialogs::Icon::Information, QStringLiteral("Abbruch"), QStringLiteral("Speichern abgebrochen."),
-                          Dialogs::Buttons::Ok);
-        return std::nullopt;
-    }
-    return name;
 }
 
 bool frmtwain::savePreview(const QString& path)

@@ -4,8 +4,6 @@
 #include <QPointer>
 #include <QString>
 
-#include <optional>
-
 #include "Picture.h"
 
 class Clipboard;
@@ -65,7 +63,6 @@ protected:
 
 private:
     void buildControls();
-    std::optional<QString> askFileName();
     bool savePreview(const QString& path);
     void deleteTemporaryFiles();
     void setPreview(const Picture& picture);
