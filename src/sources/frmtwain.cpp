@@ -19,6 +19,7 @@
 #include "Module2.h"
 #include "PathInFolder.h"
 #include "PictureFile.h"
+#include "ScaledCopy.h"
 #include "SmallWindow.h"
 #include "TwipsRect.h"
 
@@ -174,10 +175,9 @@ void frmtwain::setPreview(const Picture& picture)
     const QRectF fitted = FitPictureToBox(picture.himetric, QSizeF(box.width, box.height));
     m_imgVorschau->setGeometry(
         TwipsRect{box.left + fitted.left(), box.top + fitted.top(), fitted.width(), fitted.height()}.toPixels());
-    // A scan is far larger than the preview: scaled smoothly, its fine lines do not vanish.
+    // A scan is far larger than the preview: averaged over the area, its fine lines do not vanish.
     const qreal ratio = devicePixelRatioF();
-    QPixmap pixmap = QPixmap::fromImage(picture.image.scaled(m_imgVorschau->size() * ratio, Qt::IgnoreAspectRatio,
-                                                             Qt::SmoothTransformation));
+    QPixmap pixmap = QPixmap::fromImage(ScaledCopy::scaled(picture.image, m_imgVorschau->size() * ratio));
     pixmap.setDevicePixelRatio(ratio);
     m_imgVorschau->setPixmap(pixmap);
 }
