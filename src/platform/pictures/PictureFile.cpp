@@ -157,15 +157,19 @@ PictureLoadResult tooLarge(const QString& path, QSize size)
                        .arg(size.height()));
 }
 
+PictureLoadResult unreadable(const QString& path, const QString& problem)
+{
+    return failure(QStringLiteral("Das Bild %1 kann nicht gelesen werden. %2").arg(named(path), problem));
+}
+
 PictureLoadResult unreadable(const QString& path, const QImageReader& reader)
 {
-    QString problem;
     switch (reader.error()) {
-    case QImageReader::DeviceError: problem = QStringLiteral("Die Datei lässt sich nicht lesen."); break;
-    case QImageReader::UnsupportedFormatError: problem = QStringLiteral("Das Bildformat wird nicht unterstützt."); break;
-    default: problem = QStringLiteral("Die Bilddaten sind beschädigt."); break;
+    case QImageReader::DeviceError: return unreadable(path, QStringLiteral("Die Datei lässt sich nicht lesen."));
+    case QImageReader::UnsupportedFormatError:
+        return unreadable(path, QStringLiteral("Das Bildformat wird nicht unterstützt."));
+    default: return unreadable(path, QStringLiteral("Die Bilddaten sind beschädigt."));
     }
-    return failure(QStringLiteral("Das Bild %1 kann nicht gelesen werden. %2").arg(named(path), problem));
 }
 
 // A progressive JPEG is decoded at its whole size into the decoder's own buffer of
@@ -229,14 +233,14 @@ PictureLoadResult loadHeif(const QString& path, const SizeChooser& chooseSize)
     QString problem;
     const std::optional<HeifFile> heif = HeifFile::open(path, &problem);
     if (!heif)
-        return failure(QStringLiteral("Das Bild %1 kann nicht gelesen werden. %2").arg(named(path), problem));
+        return unreadable(path, problem);
     // Decoded whole, then scaled: libheif has no reduced decoding.
     const QSize natural = heif->size();
     if (natural.isEmpty() || !fitsAllocationLimit(natural))
         return tooLarge(path, natural);
     QImage image = heif->decode(&problem);
     if (image.isNull())
-        return failure(QStringLiteral("Das Bild %1 kann nicht gelesen werden. %2").arg(named(path), problem));
+        return unreadable(path, problem);
     const QSize wanted = chosenSize(image.size(), chooseSize);
     if (!fitsAllocationLimit(wanted))
         return tooLarge(path, wanted);
