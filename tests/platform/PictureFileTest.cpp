@@ -11,8 +11,11 @@
 #include <csignal>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include "FileSystemNames.h"
 #include "HostileBitmaps.h"
 #include "PictureFile.h"
 #include "QtPrinting.h"
@@ -182,6 +185,24 @@ TEST_F(PictureFileTest, refuses_a_file_of_another_kind_whatever_its_name)
     EXPECT_FALSE(result.picture);
     EXPECT_TRUE(result.error.contains("BMP, GIF, JPEG, PNG, TIFF, WebP, HEIF, WMF oder EMF"))
         << result.error.toStdString();
+}
+
+// Names from old media hold single Latin-1 bytes; every kind opens under such a name.
+TEST_F(PictureFileTest, every_kind_opens_under_a_name_that_is_not_utf_8)
+{
+    for (const char* format : {"jpeg", "png", "heif"}) {
+        SCOPED_TRACE(format);
+        const QByteArray rawName = QFile::encodeName(m_dir.path()) + "/Gr\xf6\xdf" "e-" + format;
+        const QByteArray bytes = encode(quadrants(QSize(64, 48)), format);
+        const int out = ::open(rawName.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(out, 0);
+        ASSERT_EQ(::write(out, bytes.constData(), bytes.size()), bytes.size());
+        ::close(out);
+
+        const PictureLoadResult result = loadPicture(FileSystemNames::decode(rawName));
+        ASSERT_TRUE(result.picture) << result.error.toStdString();
+        EXPECT_EQ(result.picture->image.size(), QSize(64, 48));
+    }
 }
 
 TEST_F(PictureFileTest, reports_a_missing_file)

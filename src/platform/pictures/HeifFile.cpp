@@ -1,11 +1,12 @@
 #include "HeifFile.h"
 
 #include <QColorSpace>
-#include <QFile>
 
 #include <libheif/heif.h>
 
 #include <array>
+
+#include "FileSystemNames.h"
 
 namespace {
 
@@ -76,7 +77,8 @@ std::optional<HeifFile> HeifFile::open(const QString& path, QString* problem)
         *problem = QStringLiteral("Es ist nicht genug Speicher frei.");
         return std::nullopt;
     }
-    const QByteArray name = QFile::encodeName(path);
+    // The name as the file system keeps it, also one that is not valid UTF-8.
+    const QByteArray name = FileSystemNames::encode(path);
     if (heif_context_read_from_file(context.get(), name.constData(), nullptr).code != heif_error_Ok) {
         *problem = damaged();
         return std::nullopt;
