@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -10,8 +9,10 @@
 #include <optional>
 
 #include "CommandLine.h"
+#include "FileSystemNames.h"
 #include "Form1.h"
 #include "GermanTranslations.h"
+#include "PathInFolder.h"
 #include "ProgramFolders.h"
 #include "ProgramFont.h"
 #include "ProgramIcon.h"
@@ -55,14 +56,21 @@ int answerCommandLine(CommandLine::Request request, int argc, char** argv)
     return 0;
 }
 
+// The arguments without the program's name, read as file names are: a name that is not valid
+// UTF-8 keeps its bytes, so that it opens.
+QStringList argumentsOf(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(FileSystemNames::decode(argv[i]));
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    if (const auto request = CommandLine::parse(arguments); request != CommandLine::Request::Run)
+    if (const auto request = CommandLine::parse(argumentsOf(argc, argv)); request != CommandLine::Request::Run)
         return answerCommandLine(request, argc, argv);
 
     QApplication app(argc, argv);
@@ -86,8 +94,10 @@ int main(int argc, char** argv)
     scanner.setOwner(&mainWindow);
     mainWindow.show();
     // A picture named on the command line ("Open with" of a file manager) goes into slot 1.
-    if (const QString file = CommandLine::pictureFile(QCoreApplication::arguments().mid(1)); !file.isEmpty()) {
-        const QString path = QFileInfo(file).absoluteFilePath();
+    // QApplication has taken its own options out of argv.
+    if (const QString file = CommandLine::pictureFile(argumentsOf(argc, argv)); !file.isEmpty()) {
+        // Joined by hand: QFileInfo would lose the bytes of a name that is not UTF-8.
+        const QString path = file.startsWith(QLatin1Char('/')) ? file : pathInFolder(QDir::currentPath(), file);
         QTimer::singleShot(0, &mainWindow, [&mainWindow, path] { mainWindow.openPictureFile(path); });
     }
     return app.exec();
