@@ -176,6 +176,9 @@ private:
     void writeSettings();
     void takeIntoCurrentSlot(const QString& source, const Picture& picture);
     Picture turnWithProgress(const Picture& picture);
+    // The progress window (Form4) under `title`, from 0 of `maximum` steps; then `done` steps.
+    void showProgress(int title, int maximum);
+    void stepProgress(int done);
     void showCurrentPicture();
     // The page preview's cut marks as the slots ask for them now; the page stays as arranged.
     void showCutMarks();

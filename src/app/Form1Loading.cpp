@@ -101,28 +101,36 @@ void Form1::Einfügen()
     Form_Activate();
 }
 
+void Form1::showProgress(int title, int maximum)
+{
+    Status = title;
+    Form4& progress = form4();
+    progress.ProgressBar1()->setMaximum(maximum);
+    progress.ProgressBar1()->setValue(0);
+    progress.show();
+    QCoreApplication::processEvents();
+}
+
+void Form1::stepProgress(int done)
+{
+    Form4& progress = form4();
+    progress.ProgressBar1()->setValue(done);
+    progress.lblProzent()->setText(percentDoneText(done, progress.ProgressBar1()->maximum()));
+    QCoreApplication::processEvents();
+}
+
 Picture Form1::turnWithProgress(const Picture& picture)
 {
     setEnabled(false);
     // The page is arranged once the picture is in both lists, not halfway through the turn.
     m_timer1.stop();
 
-    Status = ProgressTitle::LoadingPicture;
-    Form4& progress = form4();
-    QProgressBar& bar = *progress.ProgressBar1();
-    bar.setMaximum(picture.image.height() + 1);
-    bar.setValue(0);
-    progress.show();
-    QCoreApplication::processEvents();
-
-    const QImage turned = turnCounterClockwise(picture.image, [&](int, int) {
-        bar.setValue(bar.value() + 1);
-        progress.lblProzent()->setText(percentDoneText(bar.value(), bar.maximum()));
-        QCoreApplication::processEvents();
-    });
+    showProgress(ProgressTitle::LoadingPicture, picture.image.height() + 1);
+    int done = 0;
+    const QImage turned = turnCounterClockwise(picture.image, [&](int, int) { stepProgress(++done); });
     m_controls.Picture2->fillBox(Qt::white);
 
-    progress.hide();
+    form4().hide();
     setEnabled(true);
     activateWindow();
     return Picture{turned, picture.himetric.transposed()};

@@ -1,13 +1,9 @@
 #include "Form1.h"
 
-#include <QCoreApplication>
-#include <QLabel>
-#include <QProgressBar>
 
 #include "CheckBox.h"
 #include "CurrentPictureSaving.h"
 #include "Form4.h"
-#include "ProgressText.h"
 #include "WindowCodes.h"
 #include "frmGanzeSeite.h"
 #include "frmPassbild.h"
@@ -34,20 +30,12 @@ CurrentPicture::Options Form1::options() const
 
 void Form1::showPassportProgress(int maximum)
 {
-    Status = ProgressTitle::PassportPhotos;
-    Form4& progress = form4();
-    progress.ProgressBar1()->setMaximum(maximum);
-    progress.ProgressBar1()->setValue(0);
-    progress.show();
-    QCoreApplication::processEvents();
+    showProgress(ProgressTitle::PassportPhotos, maximum);
 }
 
 void Form1::setPassportProgress(int done)
 {
-    Form4& progress = form4();
-    progress.ProgressBar1()->setValue(done);
-    progress.lblProzent()->setText(percentDoneText(done, progress.ProgressBar1()->maximum()));
-    QCoreApplication::processEvents();
+    stepProgress(done);
 }
 
 void Form1::hidePassportProgress()
