@@ -15,15 +15,9 @@
 #include "PrinterSurface.h"
 #include "SmallWindow.h"
 
-namespace {
+using SmallWindow::placed;
 
-template <typename Control>
-Control* named(Control* control, const char* name, const TwipsRect& place)
-{
-    control->setObjectName(QString::fromUtf8(name));
-    control->setGeometry(place.toPixels());
-    return control;
-}
+namespace {
 
 QFrame* makeBox(QWidget* parent, const char* name, bool bordered, QPalette::ColorRole colour)
 {
@@ -49,18 +43,18 @@ ModeWindow::ModeWindow(Services services, const QString& name, const QString& ca
     setMinimumSize(TwipsRect{0, 0, ModeWindowLayout::kMinimumWidth, ModeWindowLayout::kMinimumHeight}.toPixels().size());
     resize(TwipsRect{0, 0, ModeWindowLayout::kDesignWidth, ModeWindowLayout::kDesignHeight}.toPixels().size());
 
-    m_frame3 = named(new QGroupBox(QStringLiteral("Funktionen"), this), "Frame3",
-                     {120, 5640, ModeWindowLayout::kFrame3Width, ModeWindowLayout::kFrame3Height});
-    m_label1 = named(new QLabel(note, this), "Label1", {2760, 5760, 6735, ModeWindowLayout::kLabel1Height});
+    m_frame3 = placed(new QGroupBox(QStringLiteral("Funktionen"), this), "Frame3",
+                      {120, 5640, ModeWindowLayout::kFrame3Width, ModeWindowLayout::kFrame3Height});
+    m_label1 = placed(new QLabel(note, this), "Label1", {2760, 5760, 6735, ModeWindowLayout::kLabel1Height});
     m_label1->setWordWrap(true);
     m_label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* einrichten = named(new PictureButton(this), "cmdEinrichten", {2880, 6480, 2055, 495});
+    auto* einrichten = placed(new PictureButton(this), "cmdEinrichten", {2880, 6480, 2055, 495});
     einrichten->setText(QStringLiteral("Einrichten"));
     einrichten->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     m_cmdEinrichten = einrichten;
-    m_cmdStart = named(new QPushButton(QStringLiteral("Druck starten"), this), "cmdStart", {5040, 6480, 2055, 495});
-    m_cmdAbbruch = named(new QPushButton(QStringLiteral("Abbrechen"), this), "cmdAbbruch", {7200, 6480, 2055, 495});
+    m_cmdStart = placed(new QPushButton(QStringLiteral("Druck starten"), this), "cmdStart", {5040, 6480, 2055, 495});
+    m_cmdAbbruch = placed(new QPushButton(QStringLiteral("Abbrechen"), this), "cmdAbbruch", {7200, 6480, 2055, 495});
 
     connect(m_cmdEinrichten, &QAbstractButton::clicked, this, [this] { cmdEinrichten_Click(); });
     connect(m_cmdStart, &QAbstractButton::clicked, this, [this] { cmdStart_Click(); });
@@ -70,7 +64,7 @@ ModeWindow::ModeWindow(Services services, const QString& name, const QString& ca
 CheckBox* ModeWindow::addCheckBox(const char* name, const QString& caption, const QString& toolTip,
                                   const TwipsRect& place)
 {
-    auto* box = named(new CheckBox(caption, m_frame3), name, place);
+    auto* box = placed(new CheckBox(caption, m_frame3), name, place);
     box->setToolTip(toolTip);
     // The design places were measured for a narrower dialog font than ours.
     QFont font = box->font();

@@ -22,17 +22,11 @@
 #include "SmallWindow.h"
 #include "TwipsRect.h"
 
+using SmallWindow::placed;
+
 namespace {
 
 const QString kRoot = QStringLiteral("/");
-
-template <typename Control>
-Control* place(Control* control, const char* name, const TwipsRect& design)
-{
-    control->setObjectName(QString::fromUtf8(name));
-    control->setGeometry(design.toPixels());
-    return control;
-}
 
 // The preview is decoded at about the size it is shown at, never above the picture's own.
 QSize previewDecodeSize(QSize natural, QSizeF box)
@@ -67,25 +61,25 @@ Form6::~Form6() = default;
 
 void Form6::buildControls()
 {
-    m_file1 = place(new FileList(this), "File1", {240, 240, 4215, 3015});
+    m_file1 = placed(new FileList(this), "File1", {240, 240, 4215, 3015});
     m_file1->setPattern(kPattern);
-    m_drive1 = place(new DriveList(this), "Drive1", {4800, 240, 4215, 315});
-    m_dir1 = place(new DirectoryList(this), "Dir1", {4800, 720, 4215, 5265});
+    m_drive1 = placed(new DriveList(this), "Drive1", {4800, 240, 4215, 315});
+    m_dir1 = placed(new DirectoryList(this), "Dir1", {4800, 720, 4215, 5265});
 
-    m_chkVorschau = place(new QCheckBox(QStringLiteral("Vorschau anzeigen"), this), "chkVorschau",
-                          {360, 3480, 2535, 315});
+    m_chkVorschau = placed(new QCheckBox(QStringLiteral("Vorschau anzeigen"), this), "chkVorschau",
+                           {360, 3480, 2535, 315});
 
-    m_picVorschau = place(new QFrame(this), "picVorschau", {240, 3960, 4215, 2055});
+    m_picVorschau = placed(new QFrame(this), "picVorschau", {240, 3960, 4215, 2055});
     m_picVorschau->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_picVorschau->setLineWidth(2);
-    m_imgVorschau = place(new QLabel(m_picVorschau), "imgVorschau", {0, 0, 1455, 1455});
+    m_imgVorschau = placed(new QLabel(m_picVorschau), "imgVorschau", {0, 0, 1455, 1455});
     m_imgVorschau->move(m_picVorschau->contentsRect().topLeft());
     m_imgVorschau->setScaledContents(true);
 
-    m_cmdÖffnen = place(new QPushButton(QStringLiteral("Öffnen"), this), "cmdÖffnen", {1320, 6240, 2055, 495});
+    m_cmdÖffnen = placed(new QPushButton(QStringLiteral("Öffnen"), this), "cmdÖffnen", {1320, 6240, 2055, 495});
     m_cmdÖffnen->setEnabled(false);
     m_cmdÖffnen->setDefault(true);
-    m_cmdAbbruch = place(new QPushButton(QStringLiteral("Abbrechen"), this), "cmdAbbruch", {5880, 6240, 2055, 495});
+    m_cmdAbbruch = placed(new QPushButton(QStringLiteral("Abbrechen"), this), "cmdAbbruch", {5880, 6240, 2055, 495});
     m_cmdAbbruch->setAutoDefault(false);
 }
 

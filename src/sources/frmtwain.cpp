@@ -23,17 +23,7 @@
 #include "SmallWindow.h"
 #include "TwipsRect.h"
 
-namespace {
-
-template <typename Control>
-Control* place(Control* control, const char* name, const TwipsRect& design)
-{
-    control->setObjectName(QString::fromUtf8(name));
-    control->setGeometry(design.toPixels());
-    return control;
-}
-
-} // namespace
+using SmallWindow::placed;
 
 frmtwain::frmtwain(MainWindowLink& mainWindow, Dialogs& dialogs, Clipboard& clipboard, QString scanFolder,
                    QWidget* owner)
@@ -55,29 +45,29 @@ frmtwain::~frmtwain() = default;
 
 void frmtwain::buildControls()
 {
-    m_label1 = place(new QLabel(QStringLiteral("Das folgende Bild wurde eingelesen. Bitte wählen Sie eine der "
-                                               "folgenden Optionen:"),
-                                this),
-                     "Label1", {120, 120, 6135, 255});
-    m_frame1 = place(new QGroupBox(this), "Frame1", {120, 480, 6135, 1695});
-    m_optZwischenablage = place(
+    m_label1 = placed(new QLabel(QStringLiteral("Das folgende Bild wurde eingelesen. Bitte wählen Sie eine der "
+                                                "folgenden Optionen:"),
+                                 this),
+                      "Label1", {120, 120, 6135, 255});
+    m_frame1 = placed(new QGroupBox(this), "Frame1", {120, 480, 6135, 1695});
+    m_optZwischenablage = placed(
         new QRadioButton(QStringLiteral("Bild nicht speichern, über die Zwischenablage dem Programm zuführen"), m_frame1),
         "optZwischenablage", {240, 240, 5655, 255});
-    m_optSpeichern1 = place(new QRadioButton(QStringLiteral("Bild speichern und  dem Programm zuführen"), m_frame1),
-                            "optSpeichern1", {240, 600, 5655, 255});
-    m_optSpeichern2 = place(new QRadioButton(QStringLiteral("Bild nur speichern"), m_frame1), "optSpeichern2",
-                            {240, 960, 5655, 255});
-    m_optAbbruch = place(new QRadioButton(QStringLiteral("Bild verwerfen, Operation abbrechen"), m_frame1),
-                         "optAbbruch", {240, 1320, 5655, 255});
+    m_optSpeichern1 = placed(new QRadioButton(QStringLiteral("Bild speichern und  dem Programm zuführen"), m_frame1),
+                             "optSpeichern1", {240, 600, 5655, 255});
+    m_optSpeichern2 = placed(new QRadioButton(QStringLiteral("Bild nur speichern"), m_frame1), "optSpeichern2",
+                             {240, 960, 5655, 255});
+    m_optAbbruch = placed(new QRadioButton(QStringLiteral("Bild verwerfen, Operation abbrechen"), m_frame1),
+                          "optAbbruch", {240, 1320, 5655, 255});
 
-    m_picVorschau = place(new QFrame(this), "picVorschau", {120, 2400, 6135, 1695});
+    m_picVorschau = placed(new QFrame(this), "picVorschau", {120, 2400, 6135, 1695});
     m_picVorschau->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_picVorschau->setLineWidth(2);
-    m_imgVorschau = place(new QLabel(m_picVorschau), "imgVorschau", {0, 0, 1455, 1455});
+    m_imgVorschau = placed(new QLabel(m_picVorschau), "imgVorschau", {0, 0, 1455, 1455});
     m_imgVorschau->move(m_picVorschau->contentsRect().topLeft());
     m_imgVorschau->setScaledContents(true);
 
-    m_cmdOk = place(new QPushButton(QStringLiteral("OK"), this), "cmdOk", {2280, 4200, 1815, 255});
+    m_cmdOk = placed(new QPushButton(QStringLiteral("OK"), this), "cmdOk", {2280, 4200, 1815, 255});
     m_cmdOk->setDefault(true);
 }
 

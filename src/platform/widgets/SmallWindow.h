@@ -8,8 +8,19 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "TwipsRect.h"
+
 // Placing the program's fixed-size windows and giving them their keys.
 namespace SmallWindow {
+
+// Names a control of a window and puts it where the window's design has it.
+template <typename Control>
+Control* placed(Control* control, const char* name, const TwipsRect& design)
+{
+    control->setObjectName(QString::fromUtf8(name));
+    control->setGeometry(design.toPixels());
+    return control;
+}
 
 // Puts the window in the middle of the screen it is on (or the primary screen).
 inline void centreOnScreen(QWidget& window)
