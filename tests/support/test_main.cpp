@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "HangWatchdog.h"
 #include "ProgramFont.h"
 
 int main(int argc, char** argv)
@@ -12,5 +13,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ProgramFont::install(app);
     ::testing::InitGoogleTest(&argc, argv);
+    HangWatchdog::installFromArguments(argc, argv);
     return RUN_ALL_TESTS();
 }
