@@ -6,6 +6,9 @@
 #include <sane/sane.h>
 #include <sane/saneopts.h>
 
+#include <poll.h>
+
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -17,8 +20,11 @@ namespace {
 
 constexpr SANE_Int kReadChunk = 64 * 1024;
 constexpr qint64 kProgressIntervalMs = 30;
-// How long a scan that ended early is left to settle before the device is told it is over.
+// How long a scan that ended early is left to settle before the device is told it is over,
+// where the device does not show when its reader has begun to deliver.
 constexpr qint64 kReaderSettleMs = 150;
+// How long a scan that ended before any data came is given to deliver its first data.
+constexpr int kReaderStartMs = 5000;
 
 const QString kNoDevice = QStringLiteral("Es wurde kein Scanner gefunden.");
 const QString kNoData = QStringLiteral("Das Gerät hat keine Bilddaten geliefert.");
@@ -151,9 +157,10 @@ std::optional<ScanLineFormat> lineFormat(const SANE_Parameters& parameters)
 }
 
 // Reads the picture of a started scan into `file`, which is open. Returns the reason when it
-// stops before the end.
+// stops before the end; `delivered` tells whether the device gave any data at all.
 QString readPicture(SANE_Handle handle, const SANE_Parameters& parameters, const ScanLineFormat& format,
-                    ScanBmpFile& file, const std::atomic<bool>& cancel, const SaneSession::Progress& progress)
+                    ScanBmpFile& file, const std::atomic<bool>& cancel, const SaneSession::Progress& progress,
+                    bool& delivered)
 {
     std::vector<SANE_Byte> chunk(static_cast<std::size_t>(kReadChunk));
     std::vector<uchar> line(std::size_t(format.bytesPerLine));
@@ -171,6 +178,7 @@ QString readPicture(SANE_Handle handle, const SANE_Parameters& parameters, const
             break;
         if (status != SANE_STATUS_GOOD)
             return reasonFor(status);
+        delivered = delivered || length > 0;
         for (SANE_Int used = 0; used < length;) {
             const std::size_t take = std::min(line.size() - filled, std::size_t(length - used));
             std::memcpy(line.data() + filled, chunk.data() + used, take);
@@ -194,6 +202,22 @@ QString readPicture(SANE_Handle handle, const SANE_Parameters& parameters, const
         return kNoData;
     progress(file.rows(), parameters.lines);
     return {};
+}
+
+// Waits until the device's reader has data ready for us, or has ended, as far as the device
+// shows it through its select descriptor. False when it does not show it or does not get there
+// in time.
+bool waitForReaderData(SANE_Handle handle, int timeoutMs)
+{
+    SANE_Int descriptor = -1;
+    if (sane_get_select_fd(handle, &descriptor) != SANE_STATUS_GOOD || descriptor < 0)
+        return false;
+    pollfd ready{descriptor, POLLIN, 0};
+    int polled = 0;
+    do {
+        polled = poll(&ready, 1, timeoutMs);
+    } while (polled < 0 && errno == EINTR);
+    return polled > 0;
 }
 
 } // namespace
@@ -283,6 +307,7 @@ QString SaneSession::scan(int dotsPerInch, const QString& path, const std::atomi
 
     m_started.start();
     m_endedEarly = true;
+    m_delivered = false;
     const SANE_Status started = sane_start(handle);
     if (started != SANE_STATUS_GOOD)
         return reasonFor(started);
@@ -298,7 +323,7 @@ QString SaneSession::scan(int dotsPerInch, const QString& path, const std::atomi
         if (!file.open())
             reason = kUnwritable;
         else
-            reason = readPicture(handle, parameters, *format, file, cancel, progress);
+            reason = readPicture(handle, parameters, *format, file, cancel, progress, m_delivered);
         if (reason.isEmpty() && !file.finish())
             reason = kUnwritable;
         if (!reason.isEmpty())
@@ -315,14 +340,17 @@ void SaneSession::endScan()
     // Many backends read the device on a thread of their own, which sane_cancel() stops
     // asynchronously. Stopped in its first moments, while it is still setting up (allocating
     // memory), it takes the allocator's lock with it and every thread that allocates from the
-    // same heap later hangs (seen with the test backend when a fault comes with the first
-    // read). By now it is waiting for the pipe or the device, where stopping it is harmless.
-    if (m_endedEarly && m_started.isValid()) {
+    // same heap later hangs (seen with the test backend when a fault comes with the first read,
+    // more often the busier the machine). Once it has delivered data it waits for the pipe or
+    // the device, where stopping it is harmless: a scan that ended before any data came waits
+    // for the first, where the device shows it, and otherwise gives the reader a moment.
+    if (m_endedEarly && !m_delivered && !waitForReaderData(m_handle, kReaderStartMs) && m_started.isValid()) {
         const qint64 left = kReaderSettleMs - m_started.elapsed();
         if (left > 0)
             QThread::msleep(static_cast<unsigned long>(left));
     }
     m_endedEarly = false;
+    m_delivered = false;
     sane_cancel(m_handle);
 }
 

@@ -65,4 +65,5 @@ private:
     int m_startStatus;
     QElapsedTimer m_started;   // since the last scan was started
     bool m_endedEarly = false; // it stopped before the end of the picture
+    bool m_delivered = false;  // the device gave data during the last scan
 };
