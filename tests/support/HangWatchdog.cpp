@@ -97,6 +97,18 @@ void HangWatchdog::OnTestEnd(const ::testing::TestInfo&)
     m_changed.notify_all();
 }
 
+void HangWatchdog::OnTestProgramEnd(const ::testing::UnitTest&)
+{
+    // What the tests left behind (threads of a library, its handlers at exit) may still hang
+    // the program on its way out.
+    {
+        std::lock_guard lock(m_mutex);
+        m_test = "the end of the test program";
+        m_deadline = std::chrono::steady_clock::now() + m_limit;
+    }
+    m_changed.notify_all();
+}
+
 void HangWatchdog::watch()
 {
     std::unique_lock lock(m_mutex);

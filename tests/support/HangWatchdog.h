@@ -8,8 +8,9 @@
 #include <string>
 #include <thread>
 
-// Ends a test that hangs: once a test has run for the limit, the watchdog prints the backtraces
-// of all the program's threads (through gdb) and aborts, so that a test stuck in a library fails
+// Ends a test that hangs: once a test, or the program's end after the last test, has taken
+// longer than the limit, the watchdog prints the backtraces of all the program's threads
+// (through gdb) and aborts, so that a test stuck in a library fails
 // with the place it hangs instead of running into ctest's time limit without a word.
 // Installed by the test main when the program is started with --hang-seconds=N.
 class HangWatchdog : public ::testing::EmptyTestEventListener {
@@ -23,6 +24,7 @@ public:
 
     void OnTestStart(const ::testing::TestInfo& test) override;
     void OnTestEnd(const ::testing::TestInfo& test) override;
+    void OnTestProgramEnd(const ::testing::UnitTest& tests) override;
 
 private:
     void watch();
