@@ -149,20 +149,21 @@ TEST_F(ScanRoute, a_colour_scan_is_saved_and_reaches_the_current_slot_from_its_f
 // neither temporary file.
 TEST_F(ScanRoute, faults_and_a_cancel_show_the_message_and_leave_no_temporary_file)
 {
+    // Every case ends early, so every case reads slowly (see readingSlowly).
     const std::vector<std::pair<QList<DeviceSetting>, QString>> cases = {
         {{{"read-return-value", QStringLiteral("SANE_STATUS_JAMMED")}}, QStringLiteral("Im Vorlageneinzug ist Papier gestaut.")},
         {{{"read-return-value", QStringLiteral("SANE_STATUS_COVER_OPEN")}},
          QStringLiteral("Die Abdeckung des Geräts ist offen.")},
         {{{"read-return-value", QStringLiteral("SANE_STATUS_IO_ERROR")}},
          QStringLiteral("Bei der Übertragung vom Gerät ist ein Fehler aufgetreten.")},
-        {{{"read-delay", true}, {"read-delay-duration", 200000}}, QStringLiteral("Das Einlesen wurde abgebrochen.")},
+        {{}, QStringLiteral("Das Einlesen wurde abgebrochen.")},
     };
     for (const auto& [settings, reason] : cases) {
         SCOPED_TRACE(reason.toStdString());
         dialogs = FakeDialogs();
-        open(settings);
+        open(settings + readingSlowly());
         startScan();
-        const bool cancel = settings.first().name == "read-delay";
+        const bool cancel = settings.isEmpty();
         if (cancel) {
             QProgressBar& progress = *scanner->window().prgFortschritt();
             ASSERT_TRUE(QTest::qWaitFor([&progress] { return progress.value() > 0; }, 30000));

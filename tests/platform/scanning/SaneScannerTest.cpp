@@ -36,12 +36,7 @@ const QString kCancelled = QStringLiteral("Das Einlesen wurde abgebrochen.");
 constexpr int kDpi = 75;
 const QSize kPage75(236, 295); // 80 mm × 100 mm at 75 dpi
 
-// Settings that make the test device deliver its lines slowly: it pauses 0.2 s after each of
-// its buffers, so that a page at 75 dpi takes about two seconds.
-const QList<DeviceSetting> kSlowly = {
-    {"read-delay", true},
-    {"read-delay-duration", 200000},
-};
+const QList<DeviceSetting> kSlowly = readingSlowly();
 
 // The device's picture as SANE's `scanimage` reads it (the same private configuration).
 QImage referenceScan(const QString& device, int dpi)
@@ -189,7 +184,8 @@ TEST_F(SaneScannerTest, faults_of_the_device_end_the_scan_with_a_german_reason_a
     };
     for (const auto& [status, reason] : cases) {
         SCOPED_TRACE(status);
-        SaneScanner scanner(nullptr, {{"read-return-value", QString::fromLatin1(status)}});
+        // The scan ends early, so it reads slowly (see readingSlowly).
+        SaneScanner scanner(nullptr, QList<DeviceSetting>{{"read-return-value", QString::fromLatin1(status)}} << kSlowly);
         scanAt(scanner, kDpi);
         ASSERT_TRUE(result);
         EXPECT_FALSE(result->written);
@@ -208,7 +204,7 @@ TEST_F(SaneScannerTest, a_device_that_cannot_give_the_picture_in_one_pass_or_lac
     };
     for (const auto& [settings, reason] : cases) {
         SCOPED_TRACE(reason.toStdString());
-        SaneScanner scanner(nullptr, settings);
+        SaneScanner scanner(nullptr, settings + kSlowly);
         start(scanner);
         // A device that cannot be prepared ends the scan before anything can be chosen.
         if (settings.first().name == "three-pass") {
