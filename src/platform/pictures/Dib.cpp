@@ -5,7 +5,9 @@
 #include <QtEndian>
 
 #include <cstdlib>
+#include <limits>
 
+#include "DibDecoder.h"
 #include "LittleEndian.h"
 
 namespace {
@@ -13,20 +15,13 @@ namespace {
 constexpr qsizetype kFileHeaderSize = 14;
 constexpr quint32 kCoreHeaderSize = 12;
 constexpr quint32 kInfoHeaderSize = 40;
-constexpr quint32 kBitFields = 3;
 constexpr qint64 kRunLengthPixelsPerByte = 128;
 
-// Size of the colour table (and bit masks) between the info header and the pixels.
-qsizetype colourTableSize(QByteArrayView dib, const DibHeader& header)
+// What Qt's image readers may allocate for one picture, which the own decoder keeps to as well.
+qint64 allocationLimitBytes()
 {
-    if (header.headerSize == kCoreHeaderSize)
-        return header.bitCount <= 8 ? (qsizetype(1) << header.bitCount) * 3 : 0;
-    const quint32 coloursUsed = LittleEndian::u32(dib, 32);
-    qsizetype entries = coloursUsed;
-    if (header.bitCount <= 8 && coloursUsed == 0)
-        entries = qsizetype(1) << header.bitCount;
-    const qsizetype masks = (header.headerSize == kInfoHeaderSize && header.compression == kBitFields) ? 12 : 0;
-    return masks + entries * 4;
+    const int megabytes = QImageReader::allocationLimit();
+    return megabytes > 0 ? qint64(megabytes) * 1024 * 1024 : std::numeric_limits<qint64>::max();
 }
 
 } // namespace
@@ -54,6 +49,28 @@ std::optional<DibHeader> readDibHeader(QByteArrayView dib)
     return header;
 }
 
+qsizetype dibPixelOffset(QByteArrayView dib, const DibHeader& header)
+{
+    if (header.headerSize == kCoreHeaderSize)
+        return kCoreHeaderSize + (header.bitCount <= 8 ? (qsizetype(1) << header.bitCount) * 3 : 0);
+    const quint32 coloursUsed = LittleEndian::u32(dib, 32);
+    qsizetype entries = coloursUsed;
+    if (header.bitCount <= 8 && coloursUsed == 0)
+        entries = qsizetype(1) << header.bitCount;
+    return qsizetype(header.headerSize) + dibMasksAfterHeader(header) * 4 + entries * 4;
+}
+
+int dibMasksAfterHeader(const DibHeader& header)
+{
+    if (header.headerSize != kInfoHeaderSize)
+        return 0;
+    switch (header.compression) {
+    case DibCompression::kBitFields: return 3;
+    case DibCompression::kAlphaBitFields: return 4;
+    default: return 0;
+    }
+}
+
 bool dibRowsComplete(const DibHeader& header, qsizetype pixelBytes)
 {
     const qint64 stride = ((header.width * header.bitCount + 31) / 32) * 4;
@@ -65,7 +82,7 @@ QImage dibToImage(QByteArrayView dib)
     const std::optional<DibHeader> header = readDibHeader(dib);
     if (!header || header->headerSize > quint32(dib.size()))
         return {};
-    const qsizetype pixelOffset = qsizetype(header->headerSize) + colourTableSize(dib, *header);
+    const qsizetype pixelOffset = dibPixelOffset(dib, *header);
     if (pixelOffset > dib.size())
         return {};
     const qsizetype pixelBytes = dib.size() - pixelOffset;
@@ -74,6 +91,9 @@ QImage dibToImage(QByteArrayView dib)
         : header->width * std::abs(header->height) <= qint64(pixelBytes) * kRunLengthPixelsPerByte;
     if (!plausible)
         return {};
+
+    if (DibDecoder::decodesItself(*header))
+        return DibDecoder::decode(dib, pixelOffset, allocationLimitBytes());
 
     QByteArray file(kFileHeaderSize, '\0');
     file[0] = 'B';

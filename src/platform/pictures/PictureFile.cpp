@@ -8,10 +8,12 @@
 
 #include <cerrno>
 #include <cmath>
+#include <limits>
 
 #include <unistd.h>
 
 #include "BitmapCompleteness.h"
+#include "BmpFile.h"
 #include "ColourProfile.h"
 #include "EmfFile.h"
 #include "FileSystemNames.h"
@@ -181,12 +183,35 @@ bool jpegBufferFitsLimit(QByteArrayView bytes)
     return !frame || !limit || frame->coefficientBytes <= *limit;
 }
 
+// Decodes with Qt's reader; `beyondLimit` lets it go up to the limit for a reduced picture.
+QImage readWithin(QImageReader& reader, bool beyondLimit)
+{
+    std::optional<RaisedAllocationLimit> raised;
+    if (beyondLimit)
+        raised.emplace(kWholeDecodeForReductionMegabytes);
+    return reader.read();
+}
+
+// A BMP that Qt's reader gets wrong, decoded by our own decoder at its natural size and then
+// scaled to `wanted` as Qt's reader scales.
+QImage decodeBmpOurselves(QByteArrayView file, QSize wanted, bool beyondLimit)
+{
+    const qint64 maxImageBytes = beyondLimit ? qint64(kWholeDecodeForReductionMegabytes) * 1024 * 1024
+                                             : allocationLimitBytes().value_or(std::numeric_limits<qint64>::max());
+    const QImage image = BmpFile::decode(file, maxImageBytes);
+    if (image.isNull() || image.size() == wanted)
+        return image;
+    return image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 PictureLoadResult loadBitmap(QFile& file, PictureKind kind, const QString& path, const SizeChooser& chooseSize)
 {
+    const FileBytes bytes(file);
+    const bool ownBmp = kind == PictureKind::Bmp && BmpFile::decodedOurselves(bytes.view());
     QImageReader reader(&file, formatOf(kind));
     reader.setDecideFormatFromContent(false);
     reader.setAutoTransform(true);
-    QSize stored = reader.size();
+    QSize stored = ownBmp ? BmpFile::size(bytes.view()) : reader.size();
     // Qt tells the height of a BMP stored top-down as negative; it reads such rows upright.
     if (kind == PictureKind::Bmp)
         stored = QSize(std::abs(stored.width()), std::abs(stored.height()));
@@ -194,7 +219,6 @@ PictureLoadResult loadBitmap(QFile& file, PictureKind kind, const QString& path,
         return unreadable(path, reader);
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     const QSize natural = turned ? stored.transposed() : stored;
-    const FileBytes bytes(file);
     if (kind == PictureKind::Jpeg && !jpegBufferFitsLimit(bytes.view()))
         return failure(QStringLiteral("Das Bild %1 ist als progressives JPEG zu groß (%2 × %3 Bildpunkte).")
                            .arg(named(path))
@@ -218,11 +242,8 @@ PictureLoadResult loadBitmap(QFile& file, PictureKind kind, const QString& path,
         return tooLarge(path, natural);
     if (wanted != natural)
         reader.setScaledSize(turned ? wanted.transposed() : wanted);
-    std::optional<RaisedAllocationLimit> raised;
-    if (beyondLimit)
-        raised.emplace(kWholeDecodeForReductionMegabytes);
-    const QImage image = reader.read();
-    raised.reset();
+    const QImage image = ownBmp ? decodeBmpOurselves(bytes.view(), wanted, beyondLimit)
+        : readWithin(reader, beyondLimit);
     if (image.isNull())
         return beyondLimit || fitsAllocationLimit(natural) ? unreadable(path, reader) : tooLarge(path, natural);
     return {Picture{opaqueOnWhite(inSrgb(image)), himetricOfPixels(natural)}, {}};
