@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "BmpBytes.h"
 #include "Dib.h"
 #include "PictureFile.h"
@@ -119,6 +121,87 @@ TEST_F(BmpDecodingTest, bit_field_bitmap_missing_rows_is_refused)
     const PictureLoadResult result = loadPicture(path);
     EXPECT_FALSE(result.picture);
     EXPECT_FALSE(result.error.isEmpty());
+}
+
+
+// Leaves freed memory full of a pattern, so a decoder that leaves pixels unwritten shows
+// that pattern instead of the index it should have set.
+void dirtyFreedMemory()
+{
+    for (qsizetype size = 16; size <= 64 * 1024; size *= 2) {
+        std::vector<QByteArray> blocks;
+        for (int i = 0; i < 8; ++i)
+            blocks.emplace_back(size, '\xA5');
+    }
+}
+
+const QRgb kIndexZero = qRgb(0, 200, 0);
+const QRgb kIndexOne = qRgb(200, 0, 0);
+const QRgb kIndexTwo = qRgb(0, 0, 200);
+
+struct RunLengthCase {
+    const char* name;
+    int bitCount;
+    quint32 compression;
+    QByteArray data;
+};
+
+// A 6 x 3 picture (rows counted from the bottom): two pixels of index 1, a delta of 2 right
+// and 1 up, one pixel of index 2, end of line, an absolute run of 1 2 1 at the start of the
+// top row, end of bitmap. Every other pixel is one the file does not set.
+const RunLengthCase kRunLengthCases[] = {
+    {"RLE8", 8, 1, QByteArray::fromHex("0201" "00020201" "0102" "0000" "0003010201" "00" "0001")},
+    {"RLE4", 4, 2, QByteArray::fromHex("0211" "00020201" "0122" "0000" "00031210" "0001")},
+};
+
+TEST_F(BmpDecodingTest, pixels_a_run_length_bitmap_skips_are_palette_index_0)
+{
+    const QRgb expected[3][6] = {
+        {kIndexOne, kIndexTwo, kIndexOne, kIndexZero, kIndexZero, kIndexZero},
+        {kIndexZero, kIndexZero, kIndexZero, kIndexZero, kIndexTwo, kIndexZero},
+        {kIndexOne, kIndexOne, kIndexZero, kIndexZero, kIndexZero, kIndexZero},
+    };
+    for (const RunLengthCase& c : kRunLengthCases) {
+        SCOPED_TRACE(c.name);
+        BmpBytes::Layout layout;
+        layout.size = QSize(6, 3);
+        layout.bitCount = c.bitCount;
+        layout.compression = c.compression;
+        layout.palette = {kIndexZero, kIndexOne, kIndexTwo};
+        const QByteArray bytes = BmpBytes::file(layout, c.data);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            dirtyFreedMemory();
+            for (const QImage& image : {load(bytes), dibToImage(QByteArrayView(bytes).sliced(14))}) {
+                ASSERT_EQ(image.size(), layout.size);
+                for (int y = 0; y < 3; ++y)
+                    for (int x = 0; x < 6; ++x)
+                        EXPECT_EQ(image.pixel(x, y), expected[y][x]) << x << ", " << y;
+            }
+        }
+    }
+}
+
+// Indexes beyond a colour table that the file cuts short show black, every time.
+TEST_F(BmpDecodingTest, indexes_beyond_a_short_colour_table_are_black)
+{
+    for (const int bitCount : {1, 4, 8}) {
+        SCOPED_TRACE(bitCount);
+        BmpBytes::Layout layout;
+        layout.size = QSize(2, 1);
+        layout.bitCount = bitCount;
+        layout.palette = {kIndexZero};
+        const QByteArray row = bitCount == 1 ? QByteArray::fromHex("40000000")
+            : bitCount == 4                  ? QByteArray::fromHex("0f000000")
+                                             : QByteArray::fromHex("00c80000");
+        const QByteArray bytes = BmpBytes::file(layout, row);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            dirtyFreedMemory();
+            const QImage image = load(bytes);
+            ASSERT_EQ(image.size(), layout.size);
+            EXPECT_EQ(image.pixel(0, 0), kIndexZero);
+            EXPECT_EQ(image.pixel(1, 0), qRgb(0, 0, 0));
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "DibDecoder.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <limits>
@@ -8,6 +9,7 @@
 
 namespace {
 
+constexpr quint32 kCoreHeaderSize = 12;
 constexpr quint32 kMaskOffset = 40;
 constexpr quint32 kHeaderWithAlphaMask = 56;
 constexpr quint32 kDefaultRed16 = 0x7C00;
@@ -108,12 +110,149 @@ QImage decodeBitFields(QByteArrayView dib, const DibHeader& header, qsizetype pi
     return image;
 }
 
+bool isPaletteLayout(const DibHeader& header)
+{
+    switch (header.bitCount) {
+    case 1: return header.compression == DibCompression::kNone;
+    case 4: return header.compression == DibCompression::kNone || header.compression == DibCompression::kRle4;
+    case 8: return header.compression == DibCompression::kNone || header.compression == DibCompression::kRle8;
+    default: return false;
+    }
+}
+
+// The colour table as far as the file holds it, padded to 256 colours with black: an index
+// beyond a short table shows black, as common decoders show it, never a colour that happens
+// to lie in memory.
+QList<QRgb> paletteOf(QByteArrayView dib, const DibHeader& header, qsizetype pixelOffset)
+{
+    const bool core = header.headerSize == kCoreHeaderSize;
+    const qsizetype entrySize = core ? 3 : 4;
+    const qsizetype start = header.headerSize;
+    qsizetype entries = qsizetype(1) << header.bitCount;
+    if (!core && LittleEndian::u32(dib, 32) != 0)
+        entries = std::min<qsizetype>(entries, LittleEndian::u32(dib, 32));
+    entries = std::clamp<qsizetype>((pixelOffset - start) / entrySize, 0, entries);
+    QList<QRgb> palette(256, qRgb(0, 0, 0));
+    for (qsizetype i = 0; i < entries; ++i) {
+        const qsizetype at = start + i * entrySize;
+        palette[i] = qRgb(uchar(dib[at + 2]), uchar(dib[at + 1]), uchar(dib[at]));
+    }
+    return palette;
+}
+
+// The colour indexes of one uncompressed row; the most significant bits come first.
+void readIndexRow(QByteArrayView row, int bitCount, uchar* line, int width)
+{
+    const int perByte = 8 / bitCount;
+    const int mask = (1 << bitCount) - 1;
+    for (int x = 0; x < width; ++x) {
+        const int shift = 8 - bitCount * (x % perByte + 1);
+        line[x] = uchar((uchar(row[x / perByte]) >> shift) & mask);
+    }
+}
+
+// Run-length data: runs of one index (RLE4: two alternating), end-of-line, end-of-bitmap,
+// delta (skip right and up) and absolute runs. Pixels the runs skip keep index 0.
+class RunLengthRows {
+public:
+    RunLengthRows(QImage& image, bool topDown, bool fourBits)
+        : m_image(image)
+        , m_topDown(topDown)
+        , m_fourBits(fourBits)
+    {
+    }
+
+    void play(QByteArrayView data)
+    {
+        qsizetype at = 0;
+        while (m_y < m_image.height() && data.size() - at >= 2) {
+            const int count = uchar(data[at]);
+            const uchar value = uchar(data[at + 1]);
+            at += 2;
+            if (count > 0) {
+                for (int i = 0; i < count; ++i)
+                    put(m_fourBits ? (i % 2 == 0 ? value >> 4 : value & 0x0F) : value);
+                continue;
+            }
+            if (value == kEndOfLine) {
+                m_x = 0;
+                ++m_y;
+            } else if (value == kEndOfBitmap) {
+                return;
+            } else if (value == kDelta) {
+                if (data.size() - at < 2)
+                    return;
+                m_x += uchar(data[at]);
+                m_y += uchar(data[at + 1]);
+                at += 2;
+            } else {
+                const qsizetype bytes = m_fourBits ? (value + 1) / 2 : value;
+                const QByteArrayView run = data.sliced(at, std::min(bytes, data.size() - at));
+                for (int i = 0; i < value && i / (m_fourBits ? 2 : 1) < run.size(); ++i) {
+                    const uchar byte = uchar(run[m_fourBits ? i / 2 : i]);
+                    put(m_fourBits ? (i % 2 == 0 ? byte >> 4 : byte & 0x0F) : byte);
+                }
+                at += (bytes + 1) / 2 * 2; // absolute runs end on a 16-bit boundary
+            }
+        }
+    }
+
+private:
+    static constexpr uchar kEndOfLine = 0;
+    static constexpr uchar kEndOfBitmap = 1;
+    static constexpr uchar kDelta = 2;
+
+    void put(int index)
+    {
+        if (m_x < m_image.width() && m_y < m_image.height()) {
+            const int line = m_topDown ? int(m_y) : m_image.height() - 1 - int(m_y);
+            m_image.scanLine(line)[m_x] = uchar(index);
+        }
+        ++m_x;
+    }
+
+    QImage& m_image;
+    bool m_topDown;
+    bool m_fourBits;
+    qint64 m_x = 0;
+    qint64 m_y = 0;
+};
+
+QImage decodePalette(QByteArrayView dib, const DibHeader& header, qsizetype pixelOffset, qint64 maxImageBytes)
+{
+    const int width = int(header.width);
+    const int height = int(std::abs(header.height));
+    // Kept as 32-bit pixels once loaded, so counted as such.
+    if (qint64(width) * height * 4 > maxImageBytes)
+        return {};
+    const bool runLength = !header.isUncompressed();
+    if (!runLength && !dibRowsComplete(header, dib.size() - pixelOffset))
+        return {};
+    QImage image(width, height, QImage::Format_Indexed8);
+    if (image.isNull())
+        return {};
+    image.setColorTable(paletteOf(dib, header, pixelOffset));
+    image.fill(0);
+    const bool topDown = header.height < 0;
+    const QByteArrayView pixels = dib.sliced(pixelOffset);
+    if (runLength) {
+        RunLengthRows(image, topDown, header.compression == DibCompression::kRle4).play(pixels);
+        return image;
+    }
+    const qsizetype stride = ((qsizetype(width) * header.bitCount + 31) / 32) * 4;
+    for (int row = 0; row < height; ++row)
+        readIndexRow(pixels.sliced(row * stride, stride), header.bitCount, image.scanLine(topDown ? row : height - 1 - row), width);
+    return image;
+}
+
 } // namespace
 
 namespace DibDecoder {
 
 bool decodesItself(const DibHeader& header)
 {
+    if (isPaletteLayout(header))
+        return true;
     if (header.headerSize < kMaskOffset)
         return false;
     return (header.bitCount == 16 && (header.compression == DibCompression::kNone || isBitFields(header)))
@@ -128,7 +267,8 @@ QImage decode(QByteArrayView dib, std::optional<qsizetype> pixelOffset, qint64 m
     const qsizetype offset = pixelOffset.value_or(dibPixelOffset(dib, *header));
     if (offset < qsizetype(header->headerSize) || offset > dib.size())
         return {};
-    return decodeBitFields(dib, *header, offset, maxImageBytes);
+    return isPaletteLayout(*header) ? decodePalette(dib, *header, offset, maxImageBytes)
+                                    : decodeBitFields(dib, *header, offset, maxImageBytes);
 }
 
 } // namespace DibDecoder

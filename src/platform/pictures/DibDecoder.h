@@ -10,7 +10,9 @@
 // The bitmaps whose pixels the program decodes itself, because Qt's BMP reader gets them wrong:
 // 16-bit bitmaps and bitmaps with bit masks (BI_BITFIELDS), whose channels Qt shifts instead of
 // scaling them to 0 … 255 (a 5-bit 31 becomes 248), and which it reads as grey or far off for
-// masks of other widths.
+// masks of other widths; and bitmaps with a colour table (1, 4 and 8 bits, run-length or not),
+// where Qt leaves pixels that run-length data skips, and indexes beyond a short colour table,
+// to whatever lay in memory.
 namespace DibDecoder {
 
 // Whether `header` is a bitmap this decoder takes instead of Qt's reader.
