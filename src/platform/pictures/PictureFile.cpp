@@ -1,5 +1,6 @@
 #include "PictureFile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -22,6 +23,7 @@
 #include "JpegFrame.h"
 #include "OpaqueImage.h"
 #include "PictureKind.h"
+#include "PngTransparentColour.h"
 #include "Units.h"
 #include "WmfFile.h"
 
@@ -208,7 +210,14 @@ PictureLoadResult loadBitmap(QFile& file, PictureKind kind, const QString& path,
 {
     const FileBytes bytes(file);
     const bool ownBmp = kind == PictureKind::Bmp && BmpFile::decodedOurselves(bytes.view());
-    QImageReader reader(&file, formatOf(kind));
+    const std::optional<PngTransparentColour> keyed =
+        kind == PictureKind::Png ? PngTransparentColour::of(bytes.view()) : std::nullopt;
+    QBuffer withoutKey;
+    if (keyed) {
+        withoutKey.setData(keyed->fileWithoutIt());
+        withoutKey.open(QIODevice::ReadOnly);
+    }
+    QImageReader reader(keyed ? static_cast<QIODevice*>(&withoutKey) : &file, formatOf(kind));
     reader.setDecideFormatFromContent(false);
     reader.setAutoTransform(true);
     QSize stored = ownBmp ? BmpFile::size(bytes.view()) : reader.size();
@@ -240,10 +249,15 @@ PictureLoadResult loadBitmap(QFile& file, PictureKind kind, const QString& path,
         return tooLarge(path, wanted);
     if (beyondLimit && wanted.width() >= natural.width() && wanted.height() >= natural.height())
         return tooLarge(path, natural);
-    if (wanted != natural)
+    // The transparent colour is matched before any scaling blurs it into its neighbours.
+    if (wanted != natural && !keyed)
         reader.setScaledSize(turned ? wanted.transposed() : wanted);
-    const QImage image = ownBmp ? decodeBmpOurselves(bytes.view(), wanted, beyondLimit)
-        : readWithin(reader, beyondLimit);
+    QImage image = ownBmp ? decodeBmpOurselves(bytes.view(), wanted, beyondLimit) : readWithin(reader, beyondLimit);
+    if (keyed && !image.isNull()) {
+        image = keyed->appliedTo(image);
+        if (image.size() != wanted)
+            image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     if (image.isNull())
         return beyondLimit || fitsAllocationLimit(natural) ? unreadable(path, reader) : tooLarge(path, natural);
     return {Picture{opaqueOnWhite(inSrgb(image)), himetricOfPixels(natural)}, {}};
