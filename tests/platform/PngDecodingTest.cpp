@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PictureFile.h"
+#include "PngChunks.h"
 #include "PngBytes.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
@@ -81,6 +82,33 @@ TEST_F(PngDecodingTest, a_16_bit_png_with_a_transparent_colour_loads_at_8_bits_o
             }
         }
     }
+}
+
+// A file of a few dozen bytes whose chunk claims a gigabyte is refused by its chunk headers,
+// before Qt's reader would allocate that much while it asks for the size.
+TEST_F(PngDecodingTest, a_chunk_claiming_more_than_the_file_holds_is_refused_as_incomplete)
+{
+    for (const char* type : {"tEXt", "zTXt", "iTXt", "pCAL", "sCAL", "sPLT", "IDAT"}) {
+        SCOPED_TRACE(type);
+        QByteArray claim = PngBytes::chunk(type, QByteArray("Titel\0x", 7));
+        claim[0] = '\x40'; // 1 GB
+        const QByteArray bytes = PngBytes::header(QSize(1, 1), 8, 2) + claim;
+        const PictureLoadResult result = load(bytes);
+        EXPECT_FALSE(result.picture);
+        EXPECT_TRUE(result.error.contains(QStringLiteral("unvollständig"))) << result.error.toStdString();
+    }
+}
+
+TEST_F(PngDecodingTest, chunk_walk_stops_at_the_end_chunk_and_refuses_a_cut_chunk)
+{
+    const QByteArray whole = PngBytes::header(QSize(1, 1), 16, 0) + PngBytes::sixteenBitData({{0x1234}}) + PngBytes::end();
+    const std::optional<QList<PngChunk>> chunks = readPngChunks(whole + "trailing bytes");
+    ASSERT_TRUE(chunks);
+    ASSERT_EQ(chunks->size(), 3);
+    EXPECT_EQ(chunks->at(2).type, "IEND");
+    EXPECT_EQ(chunks->at(2).start + chunks->at(2).size, whole.size());
+    for (const qsizetype cut : {qsizetype(7), qsizetype(20), whole.size() - 1})
+        EXPECT_FALSE(readPngChunks(whole.left(cut))) << cut;
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "JpegFrame.h"
 #include "OpaqueImage.h"
 #include "PictureKind.h"
+#include "PngChunks.h"
 #include "PngTransparentColour.h"
 #include "Units.h"
 #include "WmfFile.h"
@@ -161,6 +162,11 @@ PictureLoadResult tooLarge(const QString& path, QSize size)
                        .arg(size.height()));
 }
 
+PictureLoadResult incomplete(const QString& path)
+{
+    return failure(QStringLiteral("Das Bild %1 ist unvollständig.").arg(named(path)));
+}
+
 PictureLoadResult unreadable(const QString& path, const QString& problem)
 {
     return failure(QStringLiteral("Das Bild %1 kann nicht gelesen werden. %2").arg(named(path), problem));
@@ -209,6 +215,9 @@ QImage decodeBmpOurselves(QByteArrayView file, QSize wanted, bool beyondLimit)
 PictureLoadResult loadBitmap(QFile& file, PictureKind kind, const QString& path, const SizeChooser& chooseSize)
 {
     const FileBytes bytes(file);
+    // Before Qt's reader asks for the size: it would allocate what a chunk claims first.
+    if (kind == PictureKind::Png && !readPngChunks(bytes.view()))
+        return incomplete(path);
     const bool ownBmp = kind == PictureKind::Bmp && BmpFile::decodedOurselves(bytes.view());
     const std::optional<PngTransparentColour> keyed =
         kind == PictureKind::Png ? PngTransparentColour::of(bytes.view()) : std::nullopt;
@@ -234,7 +243,7 @@ PictureLoadResult loadBitmap(QFile& file, PictureKind kind, const QString& path,
                            .arg(natural.width())
                            .arg(natural.height()));
     if (!bitmapDataComplete(kind, bytes.view()))
-        return failure(QStringLiteral("Das Bild %1 ist unvollständig.").arg(named(path)));
+        return incomplete(path);
     // JPEG is decoded reduced; the other kinds are decoded whole before any scaling, which for
     // a reduced picture may go beyond Qt's limit up to a higher one, but only for a BMP whose
     // file really holds all those rows.
