@@ -1,3 +1,5 @@
+#include <QColorSpace>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -201,6 +203,40 @@ TEST_F(BmpDecodingTest, indexes_beyond_a_short_colour_table_are_black)
             EXPECT_EQ(image.pixel(0, 0), kIndexZero);
             EXPECT_EQ(image.pixel(1, 0), qRgb(0, 0, 0));
         }
+    }
+}
+
+// A BMP with the version-5 header that embeds a wide-gamut profile loads in sRGB, as the same
+// picture does from a PNG with that profile (which is checked against another colour engine).
+TEST_F(BmpDecodingTest, a_bmp_with_an_embedded_profile_loads_in_srgb_like_a_png_with_it)
+{
+    QFile profileFile(QStringLiteral("/usr/share/color/icc/colord/AdobeRGB1998.icc"));
+    ASSERT_TRUE(profileFile.open(QIODevice::ReadOnly)) << "colord-data is not installed";
+    const QByteArray profile = profileFile.readAll();
+    const QList<QRgb> colours = {qRgb(200, 30, 30), qRgb(30, 200, 30), qRgb(30, 30, 200), qRgb(250, 200, 50)};
+
+    QImage tagged(int(colours.size()), 1, QImage::Format_RGB32);
+    QByteArray row;
+    for (int x = 0; x < tagged.width(); ++x) {
+        tagged.setPixel(x, 0, colours[x]);
+        row.append(char(qBlue(colours[x]))).append(char(qGreen(colours[x]))).append(char(qRed(colours[x])));
+    }
+    tagged.setColorSpace(QColorSpace::fromIccProfile(profile));
+    const QString png = m_dir.filePath(QStringLiteral("bild.png"));
+    ASSERT_TRUE(TestPictures::write(tagged, png, "png"));
+    const PictureLoadResult fromPng = loadPicture(png);
+    ASSERT_TRUE(fromPng.picture) << fromPng.error.toStdString();
+
+    BmpBytes::Layout layout;
+    layout.size = tagged.size();
+    layout.headerSize = 124;
+    layout.profile = profile;
+    const QImage fromBmp = load(BmpBytes::file(layout, row));
+    ASSERT_EQ(fromBmp.size(), tagged.size());
+    for (int x = 0; x < tagged.width(); ++x) {
+        SCOPED_TRACE(x);
+        EXPECT_TRUE(TestPictures::colourNear(fromBmp.pixelColor(x, 0), fromPng.picture->image.pixelColor(x, 0), 1));
+        EXPECT_FALSE(TestPictures::colourNear(fromBmp.pixelColor(x, 0), QColor(colours[x]), 5)) << "not converted";
     }
 }
 

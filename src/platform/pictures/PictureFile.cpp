@@ -269,6 +269,8 @@ PictureLoadResult loadBitmap(QFile& file, PictureKind kind, const QString& path,
     }
     if (image.isNull())
         return beyondLimit || fitsAllocationLimit(natural) ? unreadable(path, reader) : tooLarge(path, natural);
+    if (kind == PictureKind::Bmp)
+        image.setColorSpace(BmpFile::embeddedColourSpace(bytes.view()));
     return {Picture{opaqueOnWhite(inSrgb(image)), himetricOfPixels(natural)}, {}};
 }
 
