@@ -102,7 +102,8 @@ TEST_F(PngDecodingTest, a_chunk_claiming_more_than_the_file_holds_is_refused_as_
 TEST_F(PngDecodingTest, chunk_walk_stops_at_the_end_chunk_and_refuses_a_cut_chunk)
 {
     const QByteArray whole = PngBytes::header(QSize(1, 1), 16, 0) + PngBytes::sixteenBitData({{0x1234}}) + PngBytes::end();
-    const std::optional<QList<PngChunk>> chunks = readPngChunks(whole + "trailing bytes");
+    const QByteArray followed = whole + "trailing bytes";
+    const std::optional<QList<PngChunk>> chunks = readPngChunks(followed);
     ASSERT_TRUE(chunks);
     ASSERT_EQ(chunks->size(), 3);
     EXPECT_EQ(chunks->at(2).type, "IEND");
