@@ -4,7 +4,6 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QWindow>
 
 #include "Form1.h"
 #include "SmallWindow.h"
@@ -45,8 +44,7 @@ void Form2::showEvent(QShowEvent* event)
 {
     // Kept above the main window without being its child, which would disable it along with
     // the main window.
-    if (windowHandle() && m_main.windowHandle())
-        windowHandle()->setTransientParent(m_main.windowHandle());
+    SmallWindow::stayAbove(*this, &m_main);
     QWidget::showEvent(event);
     SmallWindow::centreOnScreen(*this);
     Form_Activate();

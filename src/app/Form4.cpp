@@ -63,6 +63,7 @@ void Form4::Form_Activate()
 
 void Form4::showEvent(QShowEvent* event)
 {
+    SmallWindow::stayAbove(*this, &m_main);
     if (!m_placed) {
         SmallWindow::centreOnScreen(*this);
         m_placed = true;

@@ -72,6 +72,7 @@ QString Form5::notice()
 
 void Form5::showEvent(QShowEvent* event)
 {
+    SmallWindow::stayAbove(*this, &m_main);
     if (!m_placed) {
         SmallWindow::centreOnScreen(*this);
         m_placed = true;

@@ -3,10 +3,10 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
-#include <QWindow>
 
 #include "CheckBox.h"
 #include "Dialogs.h"
@@ -35,7 +35,9 @@ QFrame* makeBox(QWidget* parent, const char* name, bool bordered, QPalette::Colo
 } // namespace
 
 ModeWindow::ModeWindow(Services services, const QString& name, const QString& caption, const QString& note)
-    : QWidget(nullptr, Qt::Window)
+    // A dialog to the window system, so that it stays above the main window (only dialogs carry
+    // their transient parent to the window manager), yet with the buttons of a full window.
+    : QWidget(nullptr, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
     , m_services(services)
 {
     setObjectName(name);
@@ -161,8 +163,7 @@ void ModeWindow::changeEvent(QEvent* event)
 
 void ModeWindow::showEvent(QShowEvent* event)
 {
-    if (m_services.owner && windowHandle() && m_services.owner->window()->windowHandle())
-        windowHandle()->setTransientParent(m_services.owner->window()->windowHandle());
+    SmallWindow::stayAbove(*this, m_services.owner);
     if (!m_placed) {
         SmallWindow::centreOnScreen(*this);
         m_placed = true;
@@ -179,6 +180,16 @@ void ModeWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     Form_Resize();
+}
+
+void ModeWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Escape does what the window's close button does, wherever the focus is.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdAbbruch_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ModeWindow::closeEvent(QCloseEvent* event)

@@ -22,7 +22,7 @@ class QPushButton;
 // set-up, showing a failed print, and the closing step that gives the main window back.
 //
 // The window is not a Qt child of the main window (a disabled parent would disable it too);
-// the main window is its transient parent. Everything it works with comes in through
+// the main window is its transient parent. Escape closes it as its close button does. Everything it works with comes in through
 // Services and outlives it.
 class ModeWindow : public QWidget {
 public:
@@ -80,6 +80,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -2,11 +2,17 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
 #include "Form1Fixture.h"
+#include "Form2.h"
 #include "Form4.h"
+#include "Form5.h"
 #include "PictureFile.h"
 #include "StretchedImage.h"
 #include "frmGanzeSeite.h"
@@ -90,6 +96,52 @@ TEST_F(Form1PrintModesTest, passport_sheet_prints_with_the_progress_window_at_33
 
     sheet->close();
     EXPECT_TRUE(window->isEnabled());
+}
+
+// Both windows stay above the greyed main window (a window manager would otherwise let a
+// message box's closing bring the main window in front of them) and close on Escape.
+TEST_F(Form1PrintModesTest, mode_windows_stay_above_the_main_window_and_close_on_escape)
+{
+    const std::vector<std::pair<QAction*, std::function<ModeWindow*()>>> items = {
+        {c().ganzseitendruck, [this] { return window->ganzeSeite(); }},
+        {c().passbilddruck, [this] { return window->passbild(); }},
+    };
+    for (const auto& [item, modeWindow] : items) {
+        SCOPED_TRACE(item->objectName().toStdString());
+        item->trigger();
+        ModeWindow* opened = modeWindow();
+        ASSERT_NE(opened, nullptr);
+        ASSERT_TRUE(opened->isVisible());
+        ASSERT_NE(opened->windowHandle(), nullptr);
+        EXPECT_EQ(opened->windowHandle()->transientParent(), window->windowHandle());
+        // Only a dialog's transient parent reaches the window manager (WM_TRANSIENT_FOR).
+        EXPECT_EQ(opened->windowType(), Qt::Dialog);
+        EXPECT_TRUE(opened->windowFlags() & Qt::WindowMaximizeButtonHint);
+        ASSERT_FALSE(window->isEnabled());
+
+        // The key reaches the control that has the focus first, as a user's key press does.
+        opened->cmdStart()->setFocus();
+        QTest::keyClick(opened->cmdStart(), Qt::Key_Escape);
+
+        EXPECT_FALSE(opened->isVisible());
+        EXPECT_TRUE(window->isEnabled());
+        EXPECT_TRUE(printerSurface.calls().empty()) << "Escape prints nothing";
+    }
+}
+
+TEST_F(Form1PrintModesTest, small_windows_stay_above_the_main_window)
+{
+    const std::vector<std::pair<const char*, QWidget*>> windows = {
+        {"Form2", static_cast<QWidget*>(&window->form2())},
+        {"Form4", static_cast<QWidget*>(&window->form4())},
+        {"Form5", static_cast<QWidget*>(&window->form5())}};
+    for (const auto& [name, small] : windows) {
+        SCOPED_TRACE(name);
+        small->show();
+        ASSERT_NE(small->windowHandle(), nullptr);
+        EXPECT_EQ(small->windowHandle()->transientParent(), window->windowHandle());
+        small->hide();
+    }
 }
 
 TEST_F(Form1PrintModesTest, save_as_writes_the_version_chosen_for_a_turned_slot)
