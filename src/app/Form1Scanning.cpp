@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "Dialogs.h"
+#include "SaneStatusText.h"
 #include "Scanner.h"
 #include "frmtwain.h"
 
@@ -71,6 +72,11 @@ void Form1::scanEnded(const QString& reason)
         setEnabled(false);
         routing.show();
         routing.setEnabled(true);
+        return;
+    }
+    // "Abbrechen" was the user's own wish, not a fault: the window simply closes.
+    if (reason == cancelledScanReason()) {
+        setEnabled(true);
         return;
     }
     QString text = kNoScanFile;

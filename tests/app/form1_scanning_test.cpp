@@ -9,6 +9,7 @@
 #include "Form1Fixture.h"
 #include "Form6.h"
 #include "QtPrinting.h"
+#include "SaneStatusText.h"
 #include "frmtwain.h"
 
 namespace {
@@ -105,6 +106,18 @@ TEST_F(Scanning, a_stale_scan_file_is_gone_before_the_scan_starts)
     scanner.fail(QStringLiteral("Das Einlesen wurde abgebrochen."));
 
     EXPECT_FALSE(QFileInfo::exists(scanFile()));
+    EXPECT_FALSE(window->frmtwainWindow().isVisible());
+}
+
+TEST_F(Scanning, a_scan_the_user_cancelled_closes_quietly_and_enables_the_window)
+{
+    c().Command9->click();
+    ASSERT_FALSE(window->isEnabled());
+
+    scanner.fail(cancelledScanReason());
+
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_TRUE(window->isEnabled());
     EXPECT_FALSE(window->frmtwainWindow().isVisible());
 }
 
