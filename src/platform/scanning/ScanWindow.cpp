@@ -149,9 +149,10 @@ int ScanWindow::chosenResolution() const
 void ScanWindow::showEvent(QShowEvent* event)
 {
     SmallWindow::stayAbove(*this, m_owner);
-    // Placed before the window reaches the screen, so that the window manager maps it there.
+    // Placed before the window reaches the screen, so that the window manager maps it there;
+    // every time, as the main window may have moved since the last scan.
     adjustSize();
-    SmallWindow::centreOnScreen(*this);
+    SmallWindow::centreOver(*this, m_owner);
     QDialog::showEvent(event);
 }
 

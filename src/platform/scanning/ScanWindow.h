@@ -16,7 +16,8 @@ class QPushButton;
 // many will come), "Einlesen" and "Abbrechen". It only shows; SaneScanner drives it.
 //
 // It stays above its owner, the main window, without being its child, so it stays usable
-// while the main window is disabled. Closing it or pressing Esc counts as "Abbrechen".
+// while the main window is disabled, and comes up in the middle of it each time it is shown.
+// Closing it or pressing Esc counts as "Abbrechen".
 class ScanWindow : public QDialog {
 public:
     explicit ScanWindow(QWidget* owner = nullptr);

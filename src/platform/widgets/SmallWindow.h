@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "TwipsRect.h"
 
 // Placing the program's fixed-size windows and giving them their keys.
@@ -30,6 +32,26 @@ inline void centreOnScreen(QWidget& window)
         return;
     const QRect area = screen->availableGeometry();
     window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
+}
+
+// Puts the window in the middle of `owner`'s window, kept inside the screen the owner is on so
+// that its title bar stays reachable; without an owner, in the middle of the screen.
+inline void centreOver(QWidget& window, const QWidget* owner)
+{
+    if (!owner) {
+        centreOnScreen(window);
+        return;
+    }
+    const QWidget& ownerWindow = *owner->window();
+    const QScreen* screen = ownerWindow.screen() ? ownerWindow.screen() : QGuiApplication::primaryScreen();
+    QRect placed(QPoint(), window.frameGeometry().size());
+    placed.moveCenter(ownerWindow.frameGeometry().center());
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        placed.moveLeft(std::max(area.left(), std::min(placed.left(), area.right() + 1 - placed.width())));
+        placed.moveTop(std::max(area.top(), std::min(placed.top(), area.bottom() + 1 - placed.height())));
+    }
+    window.move(placed.topLeft());
 }
 
 // Keeps a window that is no child of `owner` (so that it stays usable while the owner is
