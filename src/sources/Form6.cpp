@@ -75,6 +75,8 @@ void Form6::buildControls()
     m_imgVorschau = placed(new QLabel(m_picVorschau), "imgVorschau", {0, 0, 1455, 1455});
     m_imgVorschau->move(m_picVorschau->contentsRect().topLeft());
     m_imgVorschau->setScaledContents(true);
+    m_imgVorschau->setAlignment(Qt::AlignCenter);
+    m_imgVorschau->setWordWrap(true);
 
     m_cmdÖffnen = placed(new QPushButton(QStringLiteral("Öffnen"), this), "cmdÖffnen", {1320, 6240, 2055, 495});
     m_cmdÖffnen->setEnabled(false);
@@ -172,12 +174,15 @@ void Form6::ShowPreview()
         m_imgVorschau->hide();
         setCursor(Qt::WaitCursor);
         const QSizeF box = QSizeF(m_picVorschau->contentsRect().size()) * devicePixelRatioF();
-        // A file that cannot be read leaves the previous picture in place.
         const PictureLoadResult loaded = loadPicture(
             selectedPath(), [box](QSize natural) { return previewDecodeSize(natural, box); });
-        if (loaded.picture)
+        if (loaded.picture) {
             setPreview(*loaded.picture);
-        placePreview();
+            placePreview();
+        } else {
+            // The previous picture would pass for this file's.
+            showNoPreview();
+        }
     }
     m_imgVorschau->show();
     unsetCursor();
@@ -203,6 +208,13 @@ void Form6::placePreview()
     const QRectF fitted = FitPictureToBox(m_preview.himetric, QSizeF(box.width, box.height));
     const TwipsRect shown{box.left + fitted.left(), box.top + fitted.top(), fitted.width(), fitted.height()};
     m_imgVorschau->setGeometry(shown.toPixels());
+}
+
+void Form6::showNoPreview()
+{
+    clearPreview();
+    m_imgVorschau->setGeometry(m_picVorschau->contentsRect());
+    m_imgVorschau->setText(QStringLiteral("Keine Vorschau möglich"));
 }
 
 void Form6::clearPreview()

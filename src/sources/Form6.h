@@ -92,6 +92,8 @@ private:
     void setPreview(const Picture& picture);
     void placePreview();
     void clearPreview();
+    // Says in the preview box that the chosen file has no preview.
+    void showNoPreview();
     // Prepares picEndbild from the file or the clipboard; the reason in German when it cannot.
     QString prepareChosenPicture();
 

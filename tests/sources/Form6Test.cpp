@@ -394,19 +394,26 @@ INSTANTIATE_TEST_SUITE_P(Pictures, Form6PreviewTest,
                          ::testing::Values(PreviewCase{{600, 100}, true}, PreviewCase{{300, 200}, false},
                                            PreviewCase{{20, 60}, false}, PreviewCase{{3000, 400}, true}));
 
-TEST_F(Form6Test, an_unreadable_file_keeps_the_previous_preview)
+TEST_F(Form6Test, an_unreadable_file_shows_that_there_is_no_preview_instead_of_the_previous_photo)
 {
     showLikeTheMainWindow();
     form->chkVorschau()->setChecked(true);
     choose(QStringLiteral("photo.jpg"));
+    ASSERT_FALSE(form->imgVorschau()->pixmap().isNull());
 
     choose(QStringLiteral("Broken.jpg"));
 
-    EXPECT_EQ(form->previewPicture().image.width(), form->imgVorschau()->pixmap().width());
-    EXPECT_FALSE(form->previewPicture().isEmpty());
+    EXPECT_TRUE(form->previewPicture().isEmpty());
+    EXPECT_TRUE(form->imgVorschau()->pixmap().isNull());
+    EXPECT_EQ(form->imgVorschau()->text(), QStringLiteral("Keine Vorschau möglich"));
+    EXPECT_TRUE(form->imgVorschau()->isVisible());
     EXPECT_TRUE(form->cmdÖffnen()->isEnabled());
     EXPECT_EQ(form->dateiname, path("Broken.jpg"));
     EXPECT_TRUE(dialogs.messages().empty());
+
+    choose(QStringLiteral("photo.jpg"));
+    EXPECT_FALSE(form->imgVorschau()->pixmap().isNull());
+    EXPECT_TRUE(form->imgVorschau()->text().isEmpty());
 }
 
 TEST_F(Form6Test, unchecking_the_preview_with_no_file_chosen_disables_open)
