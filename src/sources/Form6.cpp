@@ -14,7 +14,9 @@
 #include "DirectoryList.h"
 #include "DriveList.h"
 #include "FileList.h"
+#include "FileSystemNames.h"
 #include "FitPictureToBox.h"
+#include "GermanQuotes.h"
 #include "MainWindowLink.h"
 #include "PictureFile.h"
 #include "PicturePreparation.h"
@@ -27,6 +29,13 @@ using SmallWindow::placed;
 namespace {
 
 const QString kRoot = QStringLiteral("/");
+
+// The folder a path names its file in; "/" for a file in the root.
+QString folderOf(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash <= 0 ? kRoot : path.left(slash);
+}
 
 // The preview is decoded at about the size it is shown at, never above the picture's own.
 QSize previewDecodeSize(QSize natural, QSizeF box)
@@ -252,6 +261,11 @@ QString Form6::prepareChosenPicture()
 
 void Form6::cmdÖffnen_Click()
 {
+    if (dateiname != kClipboardMarker && !FileSystemNames::isFile(dateiname)
+        && !FileSystemNames::isOpenableFolder(dateiname)) {
+        showMissingFile();
+        return;
+    }
     setCursor(Qt::WaitCursor);
     setEnabled(false);
     const QString failure = prepareChosenPicture();
@@ -274,6 +288,21 @@ void Form6::cmdÖffnen_Click()
         m_main.datei_öffnen();
     else
         m_main.Einfügen();
+}
+
+void Form6::showMissingFile()
+{
+    // A name from outside (the command line, an old link) may point into a folder the user
+    // keeps pictures in: the dialog opens there, else where it stands.
+    const QString folder = folderOf(dateiname);
+    if (folder != m_dir1->path() && FileSystemNames::isOpenableFolder(folder))
+        startAt(folder);
+    show();
+    setEnabled(true);
+    m_dialogs.message(Dialogs::Icon::Error, QStringLiteral("Fehler"),
+                      QStringLiteral("Die Datei %1 gibt es nicht.")
+                          .arg(inGermanQuotes(FileSystemNames::displayed(dateiname))),
+                      Dialogs::Buttons::Ok);
 }
 
 void Form6::cmdAbbruch_Click()

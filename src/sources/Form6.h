@@ -92,6 +92,9 @@ private:
     void setPreview(const Picture& picture);
     void placePreview();
     void clearPreview();
+    // Says that the chosen file does not exist, with the dialog open in that file's folder
+    // when there is one.
+    void showMissingFile();
     // Says in the preview box that the chosen file has no preview.
     void showNoPreview();
     // Prepares picEndbild from the file or the clipboard; the reason in German when it cannot.

@@ -3,9 +3,12 @@
 #include <QDropEvent>
 #include <QImageWriter>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
 
+#include "DirectoryList.h"
 #include "DroppedFile.h"
+#include "FileSystemNames.h"
 #include "Form1Fixture.h"
 #include "Form6.h"
 #include "PrintFormat.h"
@@ -99,6 +102,40 @@ TEST_F(FromOutside, a_file_it_cannot_read_brings_up_the_dialog_with_its_error)
         << dialogs.messages()[0].text.toStdString();
     EXPECT_FALSE(window->slots[1].isFilled());
     EXPECT_TRUE(window->form6().isVisible()) << "open for another choice, as after a failed paste";
+}
+
+// A name on the command line whose file is gone: the message says so and names it, and the
+// dialog opens in that file's folder when the folder is still there.
+TEST_F(FromOutside, a_missing_file_is_named_in_the_message_and_the_dialog_opens_in_its_folder)
+{
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Urlaub")));
+    const QString inFolder = folder() + QStringLiteral("/Urlaub/weg.jpg");
+    const QString latin1 = FileSystemNames::decode(QByteArray("/nirgends/Gr\xf6\xdf" "e.jpg"));
+    const struct {
+        QString path;
+        QString shownName;
+        QString dialogFolder;
+    } rows[] = {
+        {inFolder, inFolder, folder() + QStringLiteral("/Urlaub")},
+        {latin1, QStringLiteral("/nirgends/Größe.jpg"), folder()},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.shownName.toStdString());
+        FakeDialogs fresh;
+        dialogs = fresh;
+        window->form6().cmdAbbruch()->click();
+
+        window->openPictureFile(row.path);
+
+        const std::vector<FakeDialogs::Message> expected = {
+            {Dialogs::Icon::Error, QStringLiteral("Fehler"),
+             QStringLiteral("Die Datei „%1“ gibt es nicht.").arg(row.shownName), Dialogs::Buttons::Ok}};
+        EXPECT_EQ(dialogs.messages(), expected);
+        EXPECT_TRUE(window->form6().isVisible());
+        EXPECT_TRUE(window->form6().isEnabled());
+        EXPECT_EQ(window->form6().Dir1()->path(), row.dialogFolder);
+        EXPECT_FALSE(window->slots[1].isFilled());
+    }
 }
 
 TEST_F(FromOutside, a_dropped_picture_goes_into_the_current_slot_after_the_replacement_question)
