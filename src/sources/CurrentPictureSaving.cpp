@@ -41,7 +41,7 @@ void saveAs(Dialogs& dialogs, const Pictures& pictures)
                                   "Wollen Sie trotzdem speichern?")))
         return;
 
-    const std::optional<QString> name = askBmpName(dialogs, QStringLiteral("Speichern unter"), true);
+    const std::optional<QString> name = askBmpName(dialogs, QStringLiteral("Speichern unter"), true, TypedName::WithBmpExtension);
     if (!name)
         return;
 
@@ -52,7 +52,7 @@ void saveAs(Dialogs& dialogs, const Pictures& pictures)
         dialogs.message(Dialogs::Icon::Error, QStringLiteral("Fehler"), error, Dialogs::Buttons::Ok);
 }
 
-std::optional<QString> askBmpName(Dialogs& dialogs, const QString& title, bool cancelRaisesError)
+std::optional<QString> askBmpName(Dialogs& dialogs, const QString& title, bool cancelRaisesError, TypedName typedName)
 {
     Dialogs::SaveRequest request;
     request.title = title;
@@ -60,9 +60,13 @@ std::optional<QString> askBmpName(Dialogs& dialogs, const QString& title, bool c
     request.filterIndex = 1;
     request.flags = kSaveDialogFlags;
     request.cancelRaisesError = cancelRaisesError;
-    const std::optional<QString> name = dialogs.saveFileName(request);
+    std::optional<QString> name = dialogs.saveFileName(request);
     if (!name || name->isEmpty())
         return std::nullopt;
+    // The question below is about the file that will be written.
+    if (typedName == TypedName::WithBmpExtension
+        && !name->mid(name->lastIndexOf(QLatin1Char('/')) + 1).contains(QLatin1Char('.')))
+        name->append(QStringLiteral(".bmp"));
     if (QFileInfo::exists(*name)
         && !askYes(dialogs, QStringLiteral("Überschreiben?"), QStringLiteral("Datei existiert bereits. Überschreiben?"))) {
         dialogs.message(Dialogs::Icon::Information, QStringLiteral("Abbruch"), QStringLiteral("Speichern abgebrochen."),

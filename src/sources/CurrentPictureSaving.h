@@ -23,8 +23,16 @@ struct Pictures {
 
 void saveAs(Dialogs& dialogs, const Pictures& pictures);
 
-// The save dialog for a BMP file, with the question before replacing a file and the
-// "Speichern abgebrochen." notice when the answer is no. Nothing when the user gives no name.
-std::optional<QString> askBmpName(Dialogs& dialogs, const QString& title, bool cancelRaisesError);
+// What becomes of a name typed without an extension.
+enum class TypedName {
+    AsGiven,          // saved under exactly that name
+    WithBmpExtension, // ".bmp" added, as file dialogs on the desktop do
+};
+
+// The save dialog for a BMP file, with the question before replacing a file (the file with
+// its extension, when one is added) and the "Speichern abgebrochen." notice when the answer is
+// no. Nothing when the user gives no name.
+std::optional<QString> askBmpName(Dialogs& dialogs, const QString& title, bool cancelRaisesError,
+                                  TypedName typedName = TypedName::AsGiven);
 
 } // namespace CurrentPictureSaving

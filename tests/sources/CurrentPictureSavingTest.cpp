@@ -85,7 +85,7 @@ class SaveQuestions : public CurrentPictureSavingTest, public ::testing::WithPar
 TEST_P(SaveQuestions, come_in_order_and_save_the_chosen_version)
 {
     const SaveCase& c = GetParam();
-    const QString target = path(QStringLiteral("Urlaub")); // saved under exactly this name
+    const QString target = path(QStringLiteral("Urlaub.bmp")); // saved under exactly this name
     const QByteArray before("an older file");
     if (c.fileExists) {
         QFile old(target);
@@ -154,6 +154,48 @@ TEST_F(CurrentPictureSavingTest, save_dialog_offers_bmp_files_only)
     EXPECT_EQ(dialogs.saveRequests()[0].filter, QStringLiteral("(*.bmp)| *.bmp"));
     EXPECT_EQ(dialogs.saveRequests()[0].filterIndex, 1);
     EXPECT_TRUE(dialogs.messages().empty());
+}
+
+// A name typed without an extension is saved as a BMP file of that name, and only the file with
+// the extension counts when asking whether to overwrite.
+TEST_F(CurrentPictureSavingTest, a_name_without_extension_gets_bmp_and_the_overwrite_question_looks_at_that_name)
+{
+    ASSERT_TRUE(TestPictures::writeBytes(path(QStringLiteral("vorhanden.bmp")), "alt"));
+    ASSERT_TRUE(TestPictures::writeBytes(path(QStringLiteral("ohne")), "alt"));
+    const struct {
+        const char* name;
+        QString typed;
+        std::vector<Answer> answers;
+        QStringList boxes;
+        QString written; // empty: nothing written
+    } cases[] = {
+        {"a new name", path(QStringLiteral("passbild")), {}, {}, path(QStringLiteral("passbild.bmp"))},
+        {"a name with its extension", path(QStringLiteral("foto.bmp")), {}, {}, path(QStringLiteral("foto.bmp"))},
+        {"another extension stays", path(QStringLiteral("foto.v2")), {}, {}, path(QStringLiteral("foto.v2"))},
+        {"a file without extension is not the one written", path(QStringLiteral("ohne")), {}, {},
+         path(QStringLiteral("ohne.bmp"))},
+        {"existing with the extension, kept", path(QStringLiteral("vorhanden")), {Answer::No},
+         {kOverwrite, kCancelled}, {}},
+        {"existing with the extension, overwritten", path(QStringLiteral("vorhanden")), {Answer::Yes}, {kOverwrite},
+         path(QStringLiteral("vorhanden.bmp"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs = FakeDialogs();
+        for (Answer answer : c.answers)
+            dialogs.queueAnswer(answer);
+        dialogs.queueSaveFileName(c.typed);
+
+        CurrentPictureSaving::saveAs(dialogs, slotPictures({8, 6}, false));
+
+        EXPECT_EQ(shown(), c.boxes);
+        if (c.written.isEmpty())
+            EXPECT_EQ(TestPictures::readBytes(path(QStringLiteral("vorhanden.bmp"))), QByteArray("alt"));
+        else
+            EXPECT_EQ(TestPictures::readBytes(c.written).left(2), QByteArray("BM"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("passbild"))));
+    EXPECT_EQ(TestPictures::readBytes(path(QStringLiteral("ohne"))), QByteArray("alt"));
 }
 
 TEST_F(CurrentPictureSavingTest, a_file_that_cannot_be_written_is_reported_and_not_left_behind)
