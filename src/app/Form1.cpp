@@ -171,6 +171,12 @@ void Form1::Form_QueryUnload()
             window->hide();
 }
 
+void Form1::endForSystem()
+{
+    if (isEnabled())
+        close();
+}
+
 // ---- Layout --------------------------------------------------------------------------
 
 TwipsRect Form1::windowTwips() const

@@ -110,6 +110,10 @@ public:
     void Form_Activate();
     void Form_Resize();
     void Form_QueryUnload();
+    // The system ends the program (shutting down, logging out): closes as "Programm beenden"
+    // does when the main window is usable; while another window has it disabled, the
+    // settings are not written. The caller then ends the program in either case.
+    void endForSystem();
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();

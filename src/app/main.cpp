@@ -20,6 +20,7 @@
 #include "QtPrinterSurface.h"
 #include "SaneScanner.h"
 #include "SystemClipboard.h"
+#include "TerminationSignals.h"
 
 namespace {
 
@@ -93,6 +94,14 @@ int main(int argc, char** argv)
     dialogs.setParentWidget(&mainWindow);
     scanner.setOwner(&mainWindow);
     mainWindow.show();
+    // Ended by the system, the program ends as from its menu, and the private temporary
+    // folder goes with scanTemp when main returns.
+    const TerminationSignals termination([&mainWindow] {
+        mainWindow.endForSystem();
+        // exit(), not quit(): a disabled main window refuses to close, and a message box may
+        // be waiting for an answer.
+        QCoreApplication::exit(0);
+    });
     // A picture named on the command line ("Open with" of a file manager) goes into slot 1.
     // QApplication has taken its own options out of argv.
     if (const QString file = CommandLine::pictureFile(argumentsOf(argc, argv)); !file.isEmpty()) {

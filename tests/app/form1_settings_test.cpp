@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QScreen>
+#include <QTest>
+
+#include <csignal>
 
 #include <cmath>
 #include <limits>
@@ -11,6 +14,7 @@
 #include "ProgramFolders.h"
 #include "PrintFormat.h"
 #include "SettingsRecord.h"
+#include "TerminationSignals.h"
 
 using namespace PrintFormat;
 
@@ -176,6 +180,39 @@ TEST_F(SettingsFile, closing_with_ctrl_q_rewrites_the_record_from_the_controls)
     EXPECT_EQ(record.cutMarks, 1);
     EXPECT_EQ(record.formats[std::size_t(k13x13 - 1)], 255);
     EXPECT_DOUBLE_EQ(record.width, window->windowTwips().width);
+}
+
+// SIGTERM and SIGHUP end the program as "Programm beenden" does: the settings are written while
+// the main window is usable; while another window has it disabled, the program ends without.
+TEST_F(SettingsFile, the_system_ending_the_program_writes_the_record_as_ctrl_q_unless_disabled)
+{
+    const struct {
+        int signal;
+        bool enabled;
+    } rows[] = {{SIGTERM, true}, {SIGHUP, true}, {SIGTERM, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "signal " << row.signal << (row.enabled ? " enabled" : " disabled"));
+        open();
+        fillWithFormat(k13x13);
+        ASSERT_TRUE(QFile::remove(settingsFile()));
+        window->setEnabled(row.enabled);
+        int ends = 0;
+        const TerminationSignals termination([&] {
+            ++ends;
+            window->endForSystem();
+        });
+
+        ASSERT_EQ(::raise(row.signal), 0);
+        EXPECT_EQ(ends, 0) << "nothing runs inside the signal handler";
+        ASSERT_TRUE(QTest::qWaitFor([&ends] { return ends > 0; }, 5000));
+
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(QFile::exists(settingsFile()), row.enabled);
+        if (row.enabled) {
+            EXPECT_EQ(readFile().formats[std::size_t(k13x13 - 1)], 255);
+            EXPECT_FALSE(window->isVisible());
+        }
+    }
 }
 
 TEST_F(SettingsFile, bytes_after_the_record_survive_closing)
