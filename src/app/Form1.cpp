@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "AccessibleRoles.h"
 #include "CheckBox.h"
 #include "Form2.h"
 #include "Form4.h"
@@ -46,6 +47,8 @@ Form1::Form1(Services services, QWidget* parent)
 
     m_picture1 = new PagePreview(m_controls.Frame1);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
+    AccessibleRoles::markAsPicture(*m_picture1);
+    m_picture1->setAccessibleName(QStringLiteral("Seitenvorschau"));
 
     m_timer1.setObjectName(QStringLiteral("Timer1"));
     m_timer1.setSingleShot(true);

@@ -12,6 +12,7 @@
 #include <QStyle>
 
 #include "PictureBox.h"
+#include "AccessibleRoles.h"
 #include "CheckBox.h"
 #include "FrameBox.h"
 #include "OptionButton.h"
@@ -161,6 +162,7 @@ struct MenuItemRow {
 
 Form1Controls Form1Controls::create(QMainWindow& window, QWidget& central)
 {
+    AccessibleRoles::install();
     for (const ControlRow& row : kControls) {
         QWidget* parent = row.parent ? child<QWidget>(central, row.parent) : &central;
         makeControl(row, parent);
@@ -180,10 +182,18 @@ Form1Controls Form1Controls::create(QMainWindow& window, QWidget& central)
     c.Check3 = child<CheckBox>(central, "Check3");
     c.Picture9 = child<QWidget>(central, "Picture9");
     c.Picture2 = child<PictureBox>(central, "Picture2");
+    // What only shows a picture or a name gets German words for screen readers.
+    AccessibleRoles::markAsPicture(*c.Picture2);
+    c.Picture2->setAccessibleName(QStringLiteral("Aktuelles Bild"));
+    c.Picture9->setAccessibleName(QStringLiteral("Rahmen des aktuellen Bildes"));
+    c.Text1->setAccessibleName(QStringLiteral("Datei des aktuellen Bildes"));
     c.Frame4 = child<QGroupBox>(central, "Frame4");
     for (int i = 0; i < PrintFormat::kCount; ++i)
         c.options[std::size_t(i)] = central.findChild<QRadioButton*>(QStringLiteral("Option%1").arg(i + 1));
     c.Command3 = child<QPushButton>(central, "Command3");
+    // The program presses this button itself; nobody sees it. As a window of its own that is
+    // never shown it stays out of what screen readers list among the frame's controls.
+    c.Command3->setWindowFlag(Qt::Window);
     c.Command3->setVisible(false);
     c.Command5 = child<QAbstractButton>(central, "Command5");
     c.Command6 = child<QAbstractButton>(central, "Command6");
@@ -193,18 +203,19 @@ Form1Controls Form1Controls::create(QMainWindow& window, QWidget& central)
     c.Command5->setEnabled(false);
     c.Command6->setEnabled(false);
 
+    // Each menu and item has a letter to reach it with Alt, beside its shortcut.
     const MenuItemRow menuItems[] = {
-        {"Datei", "öffnen", "Öffnen...", QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {"Datei", "speichern_unter", "Speichern unter...", QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {"Datei", "Einfügen_zwischenablage", "Einfügen aus Zwischenablage", QKeySequence(Qt::CTRL | Qt::Key_V)},
-        {"Datei", "programm_Beenden", "Programm Beenden", QKeySequence(Qt::CTRL | Qt::Key_Q)},
-        {"Extras", "Bild_holen", "Bild von Kamera holen", QKeySequence(Qt::CTRL | Qt::Key_K)},
-        {"Extras", "ganzseitendruck", "Ganzseitendruck", QKeySequence(Qt::CTRL | Qt::Key_F)},
-        {"Extras", "passbilddruck", "Passbilddruck", QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {"hilfe", "Index", "Index", QKeySequence(Qt::Key_F1)},
-        {"hilfe", "über", "Über Kaleoform V2.1.1", QKeySequence()},
+        {"Datei", "öffnen", "&Öffnen...", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"Datei", "speichern_unter", "&Speichern unter...", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"Datei", "Einfügen_zwischenablage", "&Einfügen aus Zwischenablage", QKeySequence(Qt::CTRL | Qt::Key_V)},
+        {"Datei", "programm_Beenden", "Programm &Beenden", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"Extras", "Bild_holen", "&Bild von Kamera holen", QKeySequence(Qt::CTRL | Qt::Key_K)},
+        {"Extras", "ganzseitendruck", "&Ganzseitendruck", QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {"Extras", "passbilddruck", "&Passbilddruck", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {"hilfe", "Index", "&Index", QKeySequence(Qt::Key_F1)},
+        {"hilfe", "über", "Ü&ber Kaleoform V2.1.1", QKeySequence()},
     };
-    const std::pair<const char*, const char*> menus[] = {{"Datei", "Datei"}, {"Extras", "Extras"}, {"hilfe", "Hilfe"}};
+    const std::pair<const char*, const char*> menus[] = {{"Datei", "&Datei"}, {"Extras", "&Extras"}, {"hilfe", "&Hilfe"}};
     for (const auto& [menuName, menuCaption] : menus) {
         QMenu* menu = window.menuBar()->addMenu(QString::fromUtf8(menuCaption));
         menu->setObjectName(QString::fromUtf8(menuName));

@@ -85,7 +85,7 @@ TEST_F(Scanning, a_filled_slot_asks_first_and_no_keeps_everything)
 TEST_F(Scanning, the_menu_item_with_ctrl_k_presses_the_button)
 {
     EXPECT_EQ(c().Bild_holen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
-    EXPECT_EQ(c().Bild_holen->text(), QStringLiteral("Bild von Kamera holen"));
+    EXPECT_EQ(c().Bild_holen->text(), QStringLiteral("&Bild von Kamera holen"));
 
     c().Bild_holen->trigger();
 

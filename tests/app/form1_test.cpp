@@ -1,13 +1,17 @@
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTextEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include "Form1Fixture.h"
 #include "Form2.h"
+#include "PictureBox.h"
 #include "PrintFormat.h"
 #include "QtPrinting.h"
 
@@ -52,21 +56,92 @@ TEST_F(Form1Start, menu_items_have_their_names_captions_and_shortcuts)
         QKeySequence shortcut;
     };
     const Item items[] = {
-        {"öffnen", "Öffnen...", QKeySequence(QStringLiteral("Ctrl+O"))},
-        {"speichern_unter", "Speichern unter...", QKeySequence(QStringLiteral("Ctrl+S"))},
-        {"Einfügen_zwischenablage", "Einfügen aus Zwischenablage", QKeySequence(QStringLiteral("Ctrl+V"))},
-        {"programm_Beenden", "Programm Beenden", QKeySequence(QStringLiteral("Ctrl+Q"))},
-        {"Bild_holen", "Bild von Kamera holen", QKeySequence(QStringLiteral("Ctrl+K"))},
-        {"ganzseitendruck", "Ganzseitendruck", QKeySequence(QStringLiteral("Ctrl+F"))},
-        {"passbilddruck", "Passbilddruck", QKeySequence(QStringLiteral("Ctrl+P"))},
-        {"Index", "Index", QKeySequence(QStringLiteral("F1"))},
-        {"über", "Über Kaleoform V2.1.1", QKeySequence()},
+        {"öffnen", "&Öffnen...", QKeySequence(QStringLiteral("Ctrl+O"))},
+        {"speichern_unter", "&Speichern unter...", QKeySequence(QStringLiteral("Ctrl+S"))},
+        {"Einfügen_zwischenablage", "&Einfügen aus Zwischenablage", QKeySequence(QStringLiteral("Ctrl+V"))},
+        {"programm_Beenden", "Programm &Beenden", QKeySequence(QStringLiteral("Ctrl+Q"))},
+        {"Bild_holen", "&Bild von Kamera holen", QKeySequence(QStringLiteral("Ctrl+K"))},
+        {"ganzseitendruck", "&Ganzseitendruck", QKeySequence(QStringLiteral("Ctrl+F"))},
+        {"passbilddruck", "&Passbilddruck", QKeySequence(QStringLiteral("Ctrl+P"))},
+        {"Index", "&Index", QKeySequence(QStringLiteral("F1"))},
+        {"über", "Ü&ber Kaleoform V2.1.1", QKeySequence()},
     };
     for (const Item& item : items) {
         const QAction* action = window->findChild<QAction*>(QString::fromUtf8(item.name));
         ASSERT_NE(action, nullptr) << item.name;
         EXPECT_EQ(action->text(), QString::fromUtf8(item.caption));
         EXPECT_EQ(action->shortcut(), item.shortcut);
+    }
+}
+
+// Alt with the underlined letter opens a menu, as the letters in "&Datei" promise.
+TEST_F(Form1Start, alt_and_a_menu_letter_open_that_menu)
+{
+    const std::pair<Qt::Key, const char*> menus[] = {{Qt::Key_D, "Datei"}, {Qt::Key_E, "Extras"}, {Qt::Key_H, "hilfe"}};
+    for (const auto& [key, name] : menus) {
+        SCOPED_TRACE(name);
+        QMenu* menu = window->findChild<QMenu*>(QString::fromUtf8(name));
+        ASSERT_NE(menu, nullptr);
+        QApplication::setActiveWindow(window.get());
+        QTest::keyClick(window.get(), key, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
+        menu->hide();
+    }
+}
+
+QAccessibleInterface* accessible(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// Screen readers hear each control as what it is, by a German name, and nothing hidden.
+TEST_F(Form1Start, controls_have_their_roles_and_german_names_for_screen_readers)
+{
+    for (int number = 1; number <= kCount; ++number) {
+        QAccessibleInterface* face = accessible(&option(number));
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::RadioButton) << option(number).objectName().toStdString();
+        EXPECT_EQ(face->text(QAccessible::Name), option(number).text());
+    }
+    fillWithFormat(k10x15);
+    EXPECT_TRUE(accessible(&option(k10x15))->state().checked);
+    EXPECT_FALSE(accessible(&option(k9x9))->state().checked);
+
+    const struct {
+        QWidget* widget;
+        QAccessible::Role role;
+        const char* name;
+    } named[] = {
+        {window->findChild<QWidget*>(QStringLiteral("Picture1")), QAccessible::Graphic, "Seitenvorschau"},
+        {c().Picture2, QAccessible::Graphic, "Aktuelles Bild"},
+        {c().Text1, QAccessible::EditableText, "Datei des aktuellen Bildes"},
+        {c().Command1, QAccessible::Button, "Öffnen"},
+        {c().Check3, QAccessible::CheckBox, "Bild um 90° drehen"},
+    };
+    for (const auto& row : named) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NE(row.widget, nullptr);
+        QAccessibleInterface* face = accessible(row.widget);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), row.role);
+        EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8(row.name));
+    }
+
+    // Every control a reader lists in the main window has a name; the hidden Command3 is none of them.
+    std::vector<QAccessibleInterface*> pending = {accessible(window->centralWidget())};
+    while (!pending.empty()) {
+        QAccessibleInterface* face = pending.back();
+        pending.pop_back();
+        for (int i = 0; i < face->childCount(); ++i) {
+            QAccessibleInterface* child = face->child(i);
+            ASSERT_NE(child, nullptr);
+            EXPECT_NE(child->object(), c().Command3);
+            const QAccessible::Role role = child->role();
+            if (role != QAccessible::Grouping && role != QAccessible::Client && role != QAccessible::StaticText) {
+                EXPECT_FALSE(child->text(QAccessible::Name).isEmpty()) << child->object()->objectName().toStdString();
+            }
+            pending.push_back(child);
+        }
     }
 }
 
