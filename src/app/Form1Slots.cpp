@@ -143,7 +143,9 @@ bool Form1::confirmDroppingSlots(int format)
         return true;
     QStringList pictures;
     for (int k : dropped)
-        pictures.append(QStringLiteral("Bild Nr. %1: %2").arg(k).arg(slots[std::size_t(k)].source));
+        pictures.append(QStringLiteral("Bild Nr. %1: %2")
+                            .arg(k)
+                            .arg(FileSystemNames::displayed(slots[std::size_t(k)].source)));
     const QString text = QStringLiteral("Mit diesem Bildformat ist auf der Seite kein Platz mehr für %1:\n\n%2\n\n"
                                         "Soll das Bildformat trotzdem gewählt werden? Dann wird %3 von der Seite "
                                         "entfernt.")

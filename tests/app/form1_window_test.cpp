@@ -7,13 +7,17 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "FileSystemNames.h"
 #include "Form1Fixture.h"
 #include "Form2.h"
 #include "Form5.h"
 #include "Form6.h"
 #include "PagePreview.h"
 #include "PrintFormat.h"
+#include "SaneStatusText.h"
 #include "SettingsRecord.h"
+#include "frmGanzeSeite.h"
+#include "frmPassbild.h"
 
 using namespace PrintFormat;
 
@@ -98,6 +102,25 @@ TEST_F(MainWindow, a_close_request_while_another_window_works_is_refused)
     ASSERT_TRUE(window->isEnabled());
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(QFile::exists(settingsFile()));
+}
+
+// A name that is not UTF-8 reads in the question as it reads in the source field.
+TEST_F(MainWindow, the_format_question_names_the_picture_as_the_source_field_shows_it)
+{
+    fillFourSlots();
+    ASSERT_EQ(window->aktuellesbild, 4);
+    window->slots[4].source = FileSystemNames::decode(QByteArray("/bilder/Gr\xf6\xdf" "e.jpg"));
+    window->ShowCurrentSlot();
+    const QString shown = c().Text1->text();
+    ASSERT_EQ(shown, QStringLiteral("/bilder/Größe.jpg"));
+    goToSlot(1);
+
+    dialogs.queueAnswer(Dialogs::Answer::No);
+    chooseFormat(k13x18);
+
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_TRUE(dialogs.messages()[0].text.contains(QStringLiteral("Bild Nr. 4: ") + shown))
+        << dialogs.messages()[0].text.toStdString();
 }
 
 TEST_F(MainWindow, a_format_that_drops_a_picture_asks_first_and_no_keeps_everything)
