@@ -192,6 +192,39 @@ TEST_F(MainWindow, shortcut_keys_work_with_the_focus_in_the_source_field)
     }
 }
 
+// The menu items that need a picture, pressed as keys with the focus in the source field.
+TEST_F(MainWindow, ctrl_k_s_f_and_p_reach_their_menu_items_as_key_presses)
+{
+    putPicture(7, QStringLiteral("/bilder/pass.jpg"));
+    const struct {
+        const char* what;
+        Qt::Key key;
+        std::function<bool()> happened;
+        std::function<void()> undo;
+    } keys[] = {
+        {"Ctrl+K scans after asking", Qt::Key_K, [&] { return scanner.isScanning(); },
+         [&] { scanner.fail(cancelledScanReason()); }},
+        {"Ctrl+S asks for a file name", Qt::Key_S, [&] { return !dialogs.saveRequests().empty(); }, [] {}},
+        {"Ctrl+F opens the whole-page window", Qt::Key_F,
+         [&] { return window->ganzeSeite() && window->ganzeSeite()->isVisible(); },
+         [&] { window->ganzeSeite()->close(); }},
+        {"Ctrl+P opens the passport window", Qt::Key_P,
+         [&] { return window->passbild() && window->passbild()->isVisible(); }, [&] { window->passbild()->close(); }},
+    };
+    dialogs.queueAnswer(Dialogs::Answer::Yes); // "Bild einlesen": replace the picture
+    dialogs.queueSaveFileName(std::nullopt); // "Speichern unter": cancelled
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.what);
+        activate(*window);
+        c().Text1->setFocus();
+        QTest::keyClick(c().Text1, k.key, Qt::ControlModifier);
+        EXPECT_TRUE(QTest::qWaitFor(k.happened, 2000));
+        k.undo();
+        EXPECT_TRUE(window->isEnabled());
+    }
+    EXPECT_EQ(dialogs.unusedAnswers(), 0u);
+}
+
 TEST_F(MainWindow, the_clipboard_is_read_under_the_hourglass)
 {
     // A clipboard that notes which pointer was shown while its picture was read.
