@@ -14,21 +14,19 @@ mkdir -p "$work/bin" "$work/share/kaleoform" "$work/tmp" "$work/config"
 cp "$binary" "$work/bin/kaleoform"
 
 export KALEOFORM_SIGNAL_DIR=$work
+KALEOFORM_E2E_SCRIPTS=$(dirname "$(readlink -f "$0")")
+export KALEOFORM_E2E_SCRIPTS
 unset QT_QPA_PLATFORM
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   set -euo pipefail
+  source "$KALEOFORM_E2E_SCRIPTS/main_window_shown.sh"
   export TMPDIR="$KALEOFORM_SIGNAL_DIR/tmp" XDG_CONFIG_HOME="$KALEOFORM_SIGNAL_DIR/config"
   settings="$XDG_CONFIG_HOME/Kaleoform/Kaleoform V2.1.ini"
   for signal in TERM HUP; do
     rm -f "$settings"
     "$KALEOFORM_SIGNAL_DIR/bin/kaleoform" 2>"$KALEOFORM_SIGNAL_DIR/stderr.txt" &
     pid=$!
-    window=""
-    for _ in $(seq 1 100); do
-      window=$(xdotool search --name "^Kaleoform V2\.1\.1$" 2>/dev/null | head -n 1 || true)
-      [ -n "$window" ] && [ -f "$settings" ] && break
-      sleep 0.2
-    done
+    wait_for_main_window "$settings"
     [ -n "$window" ] || { echo "no window titled Kaleoform V2.1.1"; kill -KILL "$pid"; exit 1; }
     ls "$TMPDIR" | grep -q "^kaleoform-" || { echo "no private temporary folder while running"; kill -KILL "$pid"; exit 1; }
     rm "$settings"

@@ -10,21 +10,19 @@ trap 'rm -rf "$work"' EXIT
 cp "$binary" "$work/kaleoform"
 
 export KALEOFORM_SMOKE_DIR=$work
+KALEOFORM_E2E_SCRIPTS=$(dirname "$(readlink -f "$0")")
+export KALEOFORM_E2E_SCRIPTS
 # The program must show on the virtual screen, also when the caller runs on Qt's offscreen
 # platform.
 unset QT_QPA_PLATFORM
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   set -euo pipefail
+  source "$KALEOFORM_E2E_SCRIPTS/main_window_shown.sh"
   cd "$KALEOFORM_SMOKE_DIR"
   settings="$KALEOFORM_SMOKE_DIR/Kaleoform V2.1.ini"
   ./kaleoform 2>"$KALEOFORM_SMOKE_DIR/stderr.txt" &
   pid=$!
-  window=""
-  for _ in $(seq 1 100); do
-    window=$(xdotool search --name "^Kaleoform V2\.1\.1$" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && [ -f "$settings" ] && break
-    sleep 0.2
-  done
+  wait_for_main_window "$settings"
   [ -n "$window" ] || { echo "no window titled Kaleoform V2.1.1"; kill "$pid"; exit 1; }
   [ "$(stat -c %s "$settings")" = 44 ] || { echo "settings file is not 44 bytes"; kill "$pid"; exit 1; }
   # Without a window manager nothing gives the window the keyboard: focus it directly.
