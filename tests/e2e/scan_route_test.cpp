@@ -77,10 +77,10 @@ protected:
             << "no scan reached the routing window; messages: " << dialogs.messages().size();
     }
 
-    // Waits until the scan has ended in the error message.
-    void waitForMessage()
+    // Waits until the scan has ended without a picture: the main window is usable again.
+    void waitForScanEnd()
     {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.messages().empty(); }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->isEnabled(); }, 60000));
     }
 
     QStringList filesInFolder() const
@@ -145,9 +145,9 @@ TEST_F(ScanRoute, a_colour_scan_is_saved_and_reaches_the_current_slot_from_its_f
     EXPECT_TRUE(scanFiles().isEmpty()) << scanFiles().join(' ').toStdString();
 }
 
-// Faults of the device and a cancel end in the program's message with the reason, and leave
-// neither temporary file.
-TEST_F(ScanRoute, faults_and_a_cancel_show_the_message_and_leave_no_temporary_file)
+// Faults of the device end in the program's message with the reason, a cancel without a
+// message; neither leaves a temporary file.
+TEST_F(ScanRoute, faults_show_the_message_a_cancel_ends_quietly_and_no_temporary_file_is_left)
 {
     // Every case ends early, so every case reads slowly (see readingSlowly).
     const std::vector<std::pair<QList<DeviceSetting>, QString>> cases = {
@@ -169,10 +169,12 @@ TEST_F(ScanRoute, faults_and_a_cancel_show_the_message_and_leave_no_temporary_fi
             ASSERT_TRUE(QTest::qWaitFor([&progress] { return progress.value() > 0; }, 30000));
             QTest::mouseClick(scanner->window().cmdAbbruch(), Qt::LeftButton);
         }
-        waitForMessage();
+        waitForScanEnd();
 
-        const std::vector<FakeDialogs::Message> expected = {
-            {Dialogs::Icon::Error, QStringLiteral("Fehler"), kNoFile + QLatin1Char('\n') + reason, Dialogs::Buttons::Ok}};
+        std::vector<FakeDialogs::Message> expected;
+        if (!cancel)
+            expected = {{Dialogs::Icon::Error, QStringLiteral("Fehler"), kNoFile + QLatin1Char('\n') + reason,
+                         Dialogs::Buttons::Ok}};
         EXPECT_EQ(dialogs.messages(), expected);
         EXPECT_TRUE(window->isEnabled());
         EXPECT_FALSE(window->frmtwainWindow().isVisible());
@@ -193,9 +195,9 @@ TEST_F(ScanRoute, a_stale_scan_file_is_gone_before_the_scan)
     EXPECT_FALSE(QFileInfo::exists(stale.fileName()));
     ASSERT_TRUE(ScanWindowDriver::waitUntilReady(scanner->window()));
     QTest::mouseClick(scanner->window().cmdAbbruch(), Qt::LeftButton);
-    waitForMessage();
+    waitForScanEnd();
 
-    EXPECT_EQ(dialogs.messages().front().text, kNoFile + QStringLiteral("\nDas Einlesen wurde abgebrochen."));
+    EXPECT_TRUE(dialogs.messages().empty());
     EXPECT_FALSE(window->frmtwainWindow().isVisible());
     EXPECT_FALSE(QFileInfo::exists(stale.fileName()));
 }
