@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "FuzzTargets.h"
+#include "JpegDecoderMemory.h"
 
 // One libFuzzer target: KALEOFORM_FUZZ_TARGET names the function of FuzzTargets it feeds.
 // A broken promise stops the fuzzer like a crash, so the input is kept as an artefact.
@@ -18,6 +19,7 @@ QGuiApplication* application = nullptr;
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    JpegDecoderMemory::keepWithinAllocationLimit();
     application = new QGuiApplication(*argc, *argv);
     return 0;
 }

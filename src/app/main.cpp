@@ -12,6 +12,7 @@
 #include "FileSystemNames.h"
 #include "Form1.h"
 #include "GermanTranslations.h"
+#include "JpegDecoderMemory.h"
 #include "PathInFolder.h"
 #include "ProgramFolders.h"
 #include "ProgramFont.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv)
     if (const auto request = CommandLine::parse(argumentsOf(argc, argv)); request != CommandLine::Request::Run)
         return answerCommandLine(request, argc, argv);
 
+    JpegDecoderMemory::keepWithinAllocationLimit();
     QApplication app(argc, argv);
     nameProgram();
     QGuiApplication::setDesktopFileName(QStringLiteral("de.kaleoform.Kaleoform"));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "HostileBitmaps.h"
+#include "JpegDecoderMemory.h"
 #include "PictureFile.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
@@ -45,6 +46,50 @@ TEST_F(HostileBitmapsTest, a_progressive_jpeg_whose_coefficients_pass_the_limit_
         EXPECT_TRUE(result.error.contains("progressives JPEG zu groß")) << result.error.toStdString();
         EXPECT_TRUE(result.error.contains("8000 × 6000")) << result.error.toStdString();
     }
+}
+
+// The decoder skips stray bytes between segments and reads on over a segment too short to be
+// one; the frame behind them is checked, or the file refused, before the decoder allocates.
+TEST_F(HostileBitmapsTest, a_progressive_jpeg_whose_frame_hides_behind_odd_bytes_is_refused)
+{
+    const QByteArray bomb = HostileBitmaps::jpegClaiming(QSize(8000, 6000), true);
+    ASSERT_EQ(bomb.left(6), QByteArray("\xFF\xD8\xFF\xE0\x00\x10", 6));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* error;
+    } cases[] = {
+        {"zwischenraum.jpg", HostileBitmaps::jpegWithStrayBytes(bomb), "progressives JPEG zu groß"},
+        {"leeres-segment.jpg", HostileBitmaps::jpegBehindEmptySegment(bomb), "Die Bilddaten sind beschädigt."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = file(c.name, c.bytes);
+        ASSERT_EQ(QImageReader(path).size(), QSize(8000, 6000));
+        const PictureLoadResult result = loadPicture(path, reduceTo1200);
+        EXPECT_FALSE(result.picture);
+        EXPECT_TRUE(result.error.contains(c.error)) << result.error.toStdString();
+    }
+}
+
+// Whatever a header makes of the frame check, the decoder itself keeps to Qt's limit: a
+// progressive 4000 x 4000 picture needs 48 MB of coefficients, within 128 MB but beyond a
+// limit of 1 MB and the room for rows the decoder gets on top.
+TEST_F(HostileBitmapsTest, the_jpeg_decoder_keeps_to_the_allocation_limit_itself)
+{
+    const QString path = file("gross.jpg", HostileBitmaps::jpegClaiming(QSize(4000, 4000), true));
+    const auto decodes = [&path] {
+        QImageReader reader(path);
+        reader.setScaledSize(QSize(500, 500));
+        return !reader.read().isNull();
+    };
+    QImageReader::setAllocationLimit(1);
+    JpegDecoderMemory::keepWithinAllocationLimit();
+    const bool decodesWithinOneMegabyte = decodes();
+    QImageReader::setAllocationLimit(128);
+    JpegDecoderMemory::keepWithinAllocationLimit();
+    EXPECT_FALSE(decodesWithinOneMegabyte);
+    EXPECT_TRUE(decodes());
 }
 
 TEST_F(HostileBitmapsTest, progressive_jpegs_within_the_limit_and_baseline_claims_of_the_same_size_load)

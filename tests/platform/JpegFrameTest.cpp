@@ -75,6 +75,35 @@ TEST(JpegFrameTest, tells_multi_scan_files_and_the_coefficients_they_keep)
     }
 }
 
+// The decoder skips anything between segments up to the next FF that starts a marker; the
+// frame it then allocates for is the one that must be found.
+TEST(JpegFrameTest, bytes_between_segments_are_skipped_as_the_decoder_skips_them)
+{
+    const QByteArray head = jpegHead(0xC2, 40000, 40000, kColour420, 3);
+    const qsizetype frameEnd = 2 + 2 + 8 + 9;
+    const struct {
+        const char* name;
+        QByteArray stray;
+        qsizetype at;
+    } cases[] = {
+        {"two zero bytes after the start of image", QByteArray(2, '\0'), 2},
+        {"text before the frame", QByteArray("stray"), 2},
+        {"fill bytes before the frame", QByteArray(3, '\xFF'), 2},
+        {"stuffed FF 00 before the frame", QByteArray("\xFF\x00", 2), 2},
+        {"zero bytes between frame and scan", QByteArray(5, '\0'), frameEnd},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes = head;
+        bytes.insert(c.at, c.stray);
+        const std::optional<JpegFrame> frame = readJpegFrame(bytes);
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->size, QSize(40000, 40000));
+        EXPECT_TRUE(frame->multiScan);
+        EXPECT_EQ(frame->coefficientBytes, (5000LL * 5000 + 2 * 2500 * 2500) * 128);
+    }
+}
+
 TEST(JpegFrameTest, headers_that_stop_early_or_are_no_jpeg_give_nothing)
 {
     const QByteArray whole = jpegHead(0xC2, 800, 800, kColour420, 3);
@@ -89,6 +118,7 @@ TEST(JpegFrameTest, headers_that_stop_early_or_are_no_jpeg_give_nothing)
         {"no jpeg", QByteArray("GIF89a and more bytes")},
         {"scan before any frame", QByteArray("\xFF\xD8\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00", 12)},
         {"frame of no components", jpegHead(0xC2, 800, 800, {}, 0)},
+        {"segment of length 0 before the frame", QByteArray("\xFF\xD8\xFF\xE5\x00\x00", 6) + whole.mid(2)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -68,6 +68,17 @@ QByteArray jpegClaiming(QSize claimed, bool progressive)
     return {};
 }
 
+QByteArray jpegWithStrayBytes(const QByteArray& jpeg)
+{
+    constexpr qsizetype kAfterJfif = 2 + 2 + 16;
+    return jpeg.left(kAfterJfif) + QByteArray(2, '\0') + jpeg.mid(kAfterJfif);
+}
+
+QByteArray jpegBehindEmptySegment(const QByteArray& jpeg)
+{
+    return QByteArray("\xFF\xD8\xFF\xE5\x00\x00", 6) + jpeg.mid(2);
+}
+
 QByteArray gifClaiming(QSize claimed)
 {
     QByteArray gif = QByteArray::fromHex("474946383961010001008000" // GIF89a, 1 x 1, colour table of 2

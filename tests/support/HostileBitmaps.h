@@ -13,6 +13,12 @@ namespace HostileBitmaps {
 // it in several scans. libjpeg fills the missing data with grey.
 QByteArray jpegClaiming(QSize claimed, bool progressive);
 
+// `jpeg` (a JFIF file of our writer) with bytes the decoder reads over before it finds the
+// frame: two stray zero bytes after the JFIF segment, or an application segment of length 0
+// at the start, which the decoder takes as two bytes long.
+QByteArray jpegWithStrayBytes(const QByteArray& jpeg);
+QByteArray jpegBehindEmptySegment(const QByteArray& jpeg);
+
 // The smallest GIF (35 bytes, one pixel of data) with its screen and image claiming `claimed`.
 QByteArray gifClaiming(QSize claimed);
 

@@ -59,11 +59,16 @@ std::optional<JpegFrame> readJpegFrame(QByteArrayView file)
     bool progressive = false;
     qsizetype at = 2;
     while (file.size() - at >= 4) {
-        if (u8(file, at) != 0xFF)
-            return std::nullopt;
-        const int marker = u8(file, at + 1);
-        if (marker == 0xFF) { // fill byte
+        // The decoder skips whatever stands between segments up to the next marker: bytes other
+        // than FF, fill bytes FF and stuffed FF 00 pairs. Reading on the same way finds the
+        // frame it will allocate for.
+        if (u8(file, at) != 0xFF) {
             ++at;
+            continue;
+        }
+        const int marker = u8(file, at + 1);
+        if (marker == 0xFF || marker == 0x00) {
+            at += marker == 0xFF ? 1 : 2;
             continue;
         }
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {

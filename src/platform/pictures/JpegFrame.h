@@ -20,5 +20,6 @@ struct JpegFrame {
 };
 
 // The frame of the JPEG `file` (the whole file or at least everything up to its first scan);
-// nothing when the headers are not there or not readable.
+// nothing when the headers are not there or not readable. Bytes between segments are skipped
+// as the decoder skips them.
 std::optional<JpegFrame> readJpegFrame(QByteArrayView file);

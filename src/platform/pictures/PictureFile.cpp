@@ -172,23 +172,27 @@ PictureLoadResult unreadable(const QString& path, const QString& problem)
     return failure(QStringLiteral("Das Bild %1 kann nicht gelesen werden. %2").arg(named(path), problem));
 }
 
+QString damagedData()
+{
+    return QStringLiteral("Die Bilddaten sind beschädigt.");
+}
+
 PictureLoadResult unreadable(const QString& path, const QImageReader& reader)
 {
     switch (reader.error()) {
     case QImageReader::DeviceError: return unreadable(path, QStringLiteral("Die Datei lässt sich nicht lesen."));
     case QImageReader::UnsupportedFormatError:
         return unreadable(path, QStringLiteral("Das Bildformat wird nicht unterstützt."));
-    default: return unreadable(path, QStringLiteral("Die Bilddaten sind beschädigt."));
+    default: return unreadable(path, damagedData());
     }
 }
 
 // A progressive JPEG is decoded at its whole size into the decoder's own buffer of
 // coefficients, which Qt's allocation limit does not see; the same limit applies to it.
-bool jpegBufferFitsLimit(QByteArrayView bytes)
+bool jpegBufferFitsLimit(const JpegFrame& frame)
 {
-    const std::optional<JpegFrame> frame = readJpegFrame(bytes);
     const std::optional<qint64> limit = allocationLimitBytes();
-    return !frame || !limit || frame->coefficientBytes <= *limit;
+    return !limit || frame.coefficientBytes <= *limit;
 }
 
 // Decodes with Qt's reader; `beyondLimit` lets it go up to the limit for a reduced picture.
@@ -237,11 +241,17 @@ PictureLoadResult loadBitmap(QFile& file, PictureKind kind, const QString& path,
         return unreadable(path, reader);
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     const QSize natural = turned ? stored.transposed() : stored;
-    if (kind == PictureKind::Jpeg && !jpegBufferFitsLimit(bytes.view()))
-        return failure(QStringLiteral("Das Bild %1 ist als progressives JPEG zu groß (%2 × %3 Bildpunkte).")
-                           .arg(named(path))
-                           .arg(natural.width())
-                           .arg(natural.height()));
+    if (kind == PictureKind::Jpeg) {
+        // A frame the decoder would find but this reader cannot might claim any size.
+        const std::optional<JpegFrame> frame = readJpegFrame(bytes.view());
+        if (!frame)
+            return unreadable(path, damagedData());
+        if (!jpegBufferFitsLimit(*frame))
+            return failure(QStringLiteral("Das Bild %1 ist als progressives JPEG zu groß (%2 × %3 Bildpunkte).")
+                               .arg(named(path))
+                               .arg(natural.width())
+                               .arg(natural.height()));
+    }
     if (!bitmapDataComplete(kind, bytes.view()))
         return incomplete(path);
     // JPEG is decoded reduced; the other kinds are decoded whole before any scaling, which for
