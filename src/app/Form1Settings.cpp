@@ -10,21 +10,21 @@
 #include "CheckBox.h"
 #include "PrintFormat.h"
 #include "PathInFolder.h"
+#include "SettingsStorage.h"
 #include "SettingsRecord.h"
 #include "WindowPlacement.h"
 
 void Form1::readOrCreateSettings()
 {
     m_settingsPath = pathInFolder(m_settingsPath, ProgramFolders::kSettingsFileName);
-    QFile file(m_settingsPath);
-    if (file.exists()) {
-        if (file.open(QIODevice::ReadOnly))
-            applySettings(SettingsCodec::read(file));
-        else
-            qWarning("Die Einstellungsdatei %s kann nicht gelesen werden.", qPrintable(m_settingsPath));
-        return;
+    const SettingsStorage::Contents contents = SettingsStorage::read(m_settingsPath);
+    switch (contents.state) {
+    case SettingsStorage::State::Read: applySettings(SettingsCodec::decode(contents.bytes)); break;
+    case SettingsStorage::State::Unusable:
+        qWarning("Die Einstellungsdatei %s kann nicht gelesen werden.", qPrintable(m_settingsPath));
+        break;
+    case SettingsStorage::State::Missing: writeSettings(); break;
     }
-    writeSettings();
 }
 
 void Form1::applySettings(const SettingsReadResult& settings)

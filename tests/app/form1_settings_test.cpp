@@ -7,8 +7,15 @@
 
 #include <csignal>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Form1Fixture.h"
 #include "ProgramFolders.h"
@@ -235,6 +242,36 @@ TEST_F(SettingsFile, a_settings_file_that_cannot_be_opened_neither_stops_start_n
     EXPECT_TRUE(window->isEnabled());
     EXPECT_DOUBLE_EQ(window->windowTwips().width, 7155);
     fillWithFormat(k9x9);
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+}
+
+// Opening a FIFO for reading waits for a writer. Should the start wait, one comes after five
+// seconds with a record of another width, which the window must then not take.
+TEST_F(SettingsFile, a_fifo_in_place_of_the_file_is_no_settings_and_the_start_does_not_wait)
+{
+    QFile::remove(settingsFile());
+    const QByteArray fifo = QFile::encodeName(settingsFile());
+    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+    std::atomic<bool> started = false;
+    std::thread writer([&] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!started && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // Succeeds only while a reader waits; never blocks.
+        const int descriptor = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+        if (descriptor >= 0) {
+            const QByteArray record = SettingsCodec::encode(placedRecord());
+            EXPECT_EQ(::write(descriptor, record.constData(), size_t(record.size())), record.size());
+            ::close(descriptor);
+        }
+    });
+    open();
+    started = true;
+    writer.join();
+
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_DOUBLE_EQ(window->windowTwips().width, 7155);
     window->close();
     EXPECT_FALSE(window->isVisible());
 }

@@ -1,0 +1,39 @@
+#include "SettingsStorage.h"
+
+#include <QFile>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "FileSystemNames.h"
+
+namespace SettingsStorage {
+
+Contents read(const QString& path)
+{
+    const QByteArray name = FileSystemNames::encode(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0)
+        return {errno == ENOENT ? State::Missing : State::Unusable, {}};
+    if (!S_ISREG(status.st_mode))
+        return {State::Unusable, {}};
+    // Checked again on the open file: something else may have taken the name in between.
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return {State::Unusable, {}};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return {State::Unusable, {}};
+    }
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return {State::Unusable, {}};
+    }
+    return {State::Read, file.readAll()};
+}
+
+} // namespace SettingsStorage
