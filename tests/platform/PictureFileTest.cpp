@@ -399,6 +399,7 @@ TEST_F(PictureFileTest, saving_fails_with_a_message_for_an_empty_picture_or_a_ba
     error.clear();
     EXPECT_FALSE(savePictureAsBmp(Picture::fromImage(quadrants(QSize(4, 4))), path("no/such/folder/x.bmp"), &error));
     EXPECT_TRUE(error.contains("x.bmp")) << error.toStdString();
+    EXPECT_TRUE(error.endsWith(QStringLiteral("Der Ordner oder die Datei existiert nicht."))) << error.toStdString();
 }
 
 // Lets files of this process grow to `bytes` at most, as a full disk would: a longer write
@@ -445,6 +446,8 @@ TEST_F(PictureFileTest, a_write_that_fails_halfway_leaves_no_file_and_an_old_one
     }
     EXPECT_TRUE(newError.contains(QStringLiteral("„neu.bmp“"))) << newError.toStdString();
     EXPECT_TRUE(overwriteError.contains(QStringLiteral("„alt.bmp“"))) << overwriteError.toStdString();
+    for (const QString& error : {newError, overwriteError})
+        EXPECT_TRUE(error.endsWith(QStringLiteral("Die Datei würde zu groß."))) << error.toStdString();
     EXPECT_FALSE(QFile::exists(path("neu.bmp")));
     EXPECT_EQ(readBytes(path("alt.bmp")), oldBytes);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("alt.bmp")})

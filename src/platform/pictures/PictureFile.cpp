@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cmath>
@@ -13,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "AtomicFile.h"
 #include "BitmapCompleteness.h"
 #include "BmpFile.h"
 #include "ColourProfile.h"
@@ -387,20 +387,15 @@ bool savePictureAsBmp(const Picture& picture, const QString& path, QString* erro
             *error = QStringLiteral("Es gibt kein Bild, das gespeichert werden könnte.");
         return false;
     }
-    // The picture goes into a temporary file beside the target, which takes the target's name
-    // only once it is complete: a failed write leaves no half-written file behind and an
-    // existing file as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     // Qt writes images without an alpha channel as 24 bits per pixel.
-    QImageWriter writer(&file, "bmp");
-    if (!writer.write(picture.image.convertToFormat(QImage::Format_RGB32))) {
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
-        file.cancelWriting();
+    QImageWriter writer(&buffer, "bmp");
+    if (!writer.write(picture.image.convertToFormat(QImage::Format_RGB32)))
+        return fail(QStringLiteral("Das Bild lässt sich nicht als BMP schreiben."));
+    // A failed write leaves no half-written file behind and an existing file as it was.
+    if (const QString reason = AtomicFile::write(path, bytes); !reason.isEmpty())
         return fail(reason);
-    }
-    if (!file.commit())
-        return fail(file.errorString());
     return true;
 }
