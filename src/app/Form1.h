@@ -210,6 +210,7 @@ private:
     Arrangement m_arrangement;
 
     bool m_firstActivation = true;
+    bool m_settingsProblemTold = false; // the user heard once that the settings cannot be kept
     QString m_settingsPath;
     bool m_slotLoading = false; // the controls are being filled from a slot
     int m_arrangementCount = 0;

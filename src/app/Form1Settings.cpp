@@ -1,13 +1,15 @@
 #include "Form1.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRadioButton>
 #include <QScreen>
 
 #include "CheckBox.h"
+#include "Dialogs.h"
+#include "FileSystemNames.h"
+#include "GermanQuotes.h"
 #include "PrintFormat.h"
 #include "PathInFolder.h"
 #include "SettingsStorage.h"
@@ -74,10 +76,19 @@ void Form1::writeSettings()
     for (int i = 0; i < PrintFormat::kCount; ++i)
         record.formats[std::size_t(i)] = m_controls.options[std::size_t(i)]->isChecked() ? ImageSlot::kChosen : 0;
 
-    // The record is written over the start of the file; anything after it stays.
     // The user's configuration folder may not exist yet at an installed program's first start.
     QDir().mkpath(QFileInfo(m_settingsPath).absolutePath());
-    QFile file(m_settingsPath);
-    if (!file.open(QIODevice::ReadWrite) || !SettingsCodec::write(file, record))
-        qWarning("Die Einstellungsdatei %s kann nicht geschrieben werden.", qPrintable(m_settingsPath));
+    const QString problem = SettingsStorage::write(m_settingsPath, record);
+    if (problem.isEmpty())
+        return;
+    qWarning("Die Einstellungsdatei %s kann nicht geschrieben werden.", qPrintable(m_settingsPath));
+    // Told once: the program tries again at every start and end.
+    if (m_settingsProblemTold)
+        return;
+    m_settingsProblemTold = true;
+    m_services.dialogs.message(
+        Dialogs::Icon::Warning, QStringLiteral("Einstellungen"),
+        QStringLiteral("Die Einstellungen können nicht in der Datei %1 gespeichert werden. %2")
+            .arg(inGermanQuotes(FileSystemNames::displayed(m_settingsPath)), problem),
+        Dialogs::Buttons::Ok);
 }

@@ -1,5 +1,6 @@
 #include "SettingsStorage.h"
 
+#include <QBuffer>
 #include <QFile>
 
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "AtomicFile.h"
 #include "FileSystemNames.h"
 
 namespace SettingsStorage {
@@ -34,6 +36,19 @@ Contents read(const QString& path)
         return {State::Unusable, {}};
     }
     return {State::Read, file.readAll()};
+}
+
+QString write(const QString& path, const SettingsRecord& record)
+{
+    Contents contents = read(path);
+    // A file that cannot be read would lose what follows the record.
+    if (contents.state == State::Unusable && FileSystemNames::isFile(path))
+        return QStringLiteral("Die vorhandene Datei lässt sich nicht lesen.");
+    QBuffer buffer(&contents.bytes);
+    buffer.open(QIODevice::ReadWrite);
+    SettingsCodec::write(buffer, record);
+    buffer.close();
+    return AtomicFile::write(path, contents.bytes);
 }
 
 } // namespace SettingsStorage

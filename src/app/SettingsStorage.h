@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "SettingsRecord.h"
+
 // The settings file on disk. Only a regular file counts as one: a FIFO, a device or a folder
 // in its place is never opened for reading (a FIFO would wait for a writer for ever).
 namespace SettingsStorage {
@@ -20,5 +22,10 @@ struct Contents {
 
 // Never waits: the file is opened without blocking and checked before it is read.
 Contents read(const QString& path);
+
+// Writes `record` over the start of the file, keeping anything after it, through a temporary
+// file that replaces the old one only once it is complete on disk (AtomicFile). Empty on
+// success, else the German reason the record could not be kept.
+QString write(const QString& path, const SettingsRecord& record);
 
 } // namespace SettingsStorage

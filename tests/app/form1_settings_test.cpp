@@ -244,6 +244,30 @@ TEST_F(SettingsFile, a_settings_file_that_cannot_be_opened_neither_stops_start_n
     fillWithFormat(k9x9);
     window->close();
     EXPECT_FALSE(window->isVisible());
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].icon, Dialogs::Icon::Warning);
+    EXPECT_EQ(dialogs.messages()[0].text,
+              QStringLiteral("Die Einstellungen können nicht in der Datei „%1“ gespeichert werden. "
+                             "An dieser Stelle steht ein Ordner.")
+                  .arg(settingsFile()));
+}
+
+TEST_F(SettingsFile, the_record_replaces_the_file_whole_and_leaves_no_temporary_file)
+{
+    writeFile(SettingsCodec::encode(placedRecord()) + QByteArray("tail"));
+    const QByteArray name = QFile::encodeName(settingsFile());
+    struct stat before {};
+    ASSERT_EQ(::stat(name.constData(), &before), 0);
+    open();
+    c().Check2->click();
+    window->close();
+
+    struct stat after {};
+    ASSERT_EQ(::stat(name.constData(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "a new file took the name, the old one was not written over";
+    EXPECT_EQ(readFile().cutMarks, 1);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Kaleoform V2.1.ini")});
+    EXPECT_TRUE(dialogs.messages().empty());
 }
 
 // Opening a FIFO for reading waits for a writer. Should the start wait, one comes after five
@@ -289,6 +313,27 @@ protected:
         Form1Fixture::SetUp();
     }
 };
+
+// A file in place of the configuration folder: the settings file can be neither read nor
+// written; the user hears it once, however often the program tries.
+TEST_F(Form1Fixture, settings_that_cannot_be_kept_are_told_once_per_run_with_place_and_reason)
+{
+    window->close();
+    window.reset();
+    const QString blocked = folder() + QStringLiteral("/config");
+    ASSERT_TRUE(QFile(blocked).open(QIODevice::WriteOnly));
+    folders.settingsFolder = blocked + QStringLiteral("/Kaleoform");
+    dialogs = FakeDialogs();
+    open();
+    c().Check2->click();
+    window->close();
+
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text,
+              QStringLiteral("Die Einstellungen können nicht in der Datei „%1/Kaleoform V2.1.ini“ gespeichert werden. "
+                             "Ein Teil des Pfades ist kein Ordner.")
+                  .arg(folders.settingsFolder));
+}
 
 TEST_F(SettingsFolder, the_file_lives_in_the_settings_folder_and_is_read_back_from_there)
 {
