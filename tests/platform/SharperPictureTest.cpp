@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTransform>
 
@@ -56,7 +57,7 @@ protected:
         turned = Picture{loaded.image.transformed(QTransform().rotate(-90)), loaded.himetric.transposed()};
     }
 
-    QString path() const { return m_dir.filePath(QStringLiteral("foto.png")); }
+    QString path(const QString& name = QStringLiteral("foto.png")) const { return m_dir.filePath(name); }
 
     Picture loaded;
     Picture turned;
@@ -106,6 +107,31 @@ TEST_F(SharperPictureFileTest, the_slot_picture_is_printed_when_it_is_enough_or_
     QFile::remove(path());
     EXPECT_TRUE(isHeld(SharperPicture::forPrinting(turned, loaded, true, {6 * 1440, 8 * 1440}), turned))
         << "the file is gone";
+}
+
+// Another picture of the same size written over the file, its time set back: only the
+// content tells that it is not the one the slot shows.
+TEST_F(SharperPictureFileTest, a_file_replaced_with_the_same_size_and_time_is_not_read_again)
+{
+    const QString bmp = path(QStringLiteral("foto.bmp"));
+    ASSERT_TRUE(write(quadrants(QSize(1600, 1200)), bmp, "bmp"));
+    const PictureLoadResult result =
+        loadPicture(bmp, [](QSize natural) { return natural.scaled(1200, 1200, Qt::KeepAspectRatio); });
+    ASSERT_TRUE(result.picture) << result.error.toStdString();
+    const Picture held = *result.picture;
+    const qint64 size = QFileInfo(bmp).size();
+    const QDateTime modified = QFileInfo(bmp).lastModified();
+
+    ASSERT_TRUE(write(halves(QSize(1600, 1200)), bmp, "bmp"));
+    QFile replaced(bmp);
+    ASSERT_TRUE(replaced.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(replaced.setFileTime(modified, QFileDevice::FileModificationTime));
+    replaced.close();
+    ASSERT_EQ(QFileInfo(bmp).size(), size);
+    ASSERT_EQ(QFileInfo(bmp).lastModified(), modified);
+
+    const Picture drawn = SharperPicture::forPrinting(held, held, false, {8 * 1440, 6 * 1440});
+    EXPECT_EQ(drawn.image.constBits(), held.image.constBits());
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "BmpFile.h"
 #include "ColourProfile.h"
 #include "EmfFile.h"
+#include "FileFingerprint.h"
 #include "FileSystemNames.h"
 #include "GermanQuotes.h"
 #include "HeifFile.h"
@@ -371,7 +372,8 @@ PictureLoadResult loadPicture(const QString& path, const std::function<QSize(QSi
         return failure(QStringLiteral("Die Datei %1 ist leer.").arg(named(path)));
     PictureLoadResult result = loadPictureOfKind(file, path, chooseSize);
     if (result.picture)
-        result.picture->origin = PictureOrigin::of(info, pixelsOfHimetric(result.picture->himetric));
+        result.picture->origin =
+            PictureOrigin::of(info, FileFingerprint::of(file), pixelsOfHimetric(result.picture->himetric));
     return result;
 }
 

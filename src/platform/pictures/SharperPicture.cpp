@@ -51,6 +51,9 @@ Picture forPrinting(const Picture& held, const Picture& loaded, bool turned, con
         return coveringSize(natural, needed);
     });
     const auto pixelCount = [](const QImage& image) { return qint64(image.width()) * image.height(); };
+    // The file read again must still be the one checked above.
+    sameFile = sameFile && again.picture && again.picture->origin
+        && again.picture->origin->fingerprint == origin.fingerprint;
     if (!again.picture || !sameFile || pixelCount(again.picture->image) <= pixelCount(held.image))
         return held;
     Picture sharper{again.picture->image, held.himetric};
