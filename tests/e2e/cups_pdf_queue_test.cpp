@@ -94,6 +94,22 @@ TEST_F(CupsPdfQueueTest, a_page_printed_on_the_queue_arrives_as_an_a4_pdf_with_t
 }
 
 // A queue that cannot take the job must make the job fail with a message, not lose the page.
+// No queue was there to be the default when the printer was made; one set up since is the
+// default when the print starts.
+TEST_F(CupsPdfQueueTest, a_printer_without_a_queue_takes_the_default_queue_of_the_moment_the_job_starts)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(QString());
+    ASSERT_TRUE(runCupsTool({QStringLiteral("lpadmin"), QStringLiteral("-d"), m_queue}));
+    const QSet<QString> before = pdfFilesIn(m_outFolder);
+    QtPrinterSurface surface(printer);
+    surface.drawPicture(redPicture(), 2000, 3000, 4000, 2500);
+    QString error;
+    EXPECT_TRUE(surface.endDocument(&error)) << error.toStdString();
+    EXPECT_EQ(printer.printerName(), m_queue);
+    EXPECT_FALSE(waitForNewPdf(m_outFolder, before, 60000).isEmpty());
+}
+
 TEST_F(CupsPdfQueueTest, a_job_the_queue_does_not_take_fails_with_a_german_message)
 {
     const QString removedQueue = QStringLiteral("kaleoform-pdf-removed");

@@ -73,6 +73,23 @@ QueueState queueState(const QString& printerName)
     return rejecting ? QueueState::Rejecting : QueueState::Accepting;
 }
 
+// A printer that has no queue and no file yet takes the server's default queue as it is now:
+// one added while the program runs was not there to be the default when the printer was made.
+void takeDefaultQueueWhenNone(QPrinter& printer)
+{
+    if (!(printsToFile(printer) ? printer.outputFileName() : printer.printerName()).isEmpty())
+        return;
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    if (!dest)
+        return;
+    QString name = QString::fromLocal8Bit(dest->name);
+    if (dest->instance)
+        name += QLatin1Char('/') + QString::fromLocal8Bit(dest->instance);
+    cupsFreeDests(1, dest);
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setPrinterName(name);
+}
+
 } // namespace
 
 QtPrinterSurface::QtPrinterSurface(QPrinter& printer)
@@ -163,6 +180,7 @@ bool QtPrinterSurface::ensureJob()
     if (m_state == JobState::Failed)
         return false;
 
+    takeDefaultQueueWhenNone(m_printer);
     m_error = startFailure();
     if (m_error.isEmpty()) {
         // Full page puts the painter's origin at the sheet's corner whatever margins the page

@@ -17,8 +17,10 @@ class QPrinter;
 // surface chooses between the two at the start of every job, since the printer set-up may
 // switch between a queue and a file in between.
 //
-// A queue that is gone or does not accept jobs fails the job before it starts; a queue that
-// refuses the finished page (it stopped accepting jobs meanwhile) fails it at endDocument().
+// A printer without a queue or file takes the server's default queue as a job starts (a queue
+// may have been added since). A queue that is gone or does not accept jobs fails the job
+// before it starts; a queue that refuses the finished page (it stopped accepting jobs
+// meanwhile) fails it at endDocument().
 // An orientation change while a page is being drawn is ignored: the page keeps its geometry.
 //
 // Pictures are drawn from the caller's QImage as it is, so one picture drawn many times
