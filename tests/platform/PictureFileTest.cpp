@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "FileSystemNames.h"
@@ -205,12 +206,23 @@ TEST_F(PictureFileTest, every_kind_opens_under_a_name_that_is_not_utf_8)
     }
 }
 
-TEST_F(PictureFileTest, reports_a_missing_file)
+TEST_F(PictureFileTest, reports_a_missing_file_and_one_that_is_a_pipe_or_a_device)
 {
-    const PictureLoadResult result = loadPicture(path("nowhere.jpg"));
-
-    EXPECT_FALSE(result.picture);
-    EXPECT_TRUE(result.error.contains("nowhere.jpg")) << result.error.toStdString();
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.jpg")).constData(), 0600), 0);
+    const struct {
+        QString path;
+        QString error;
+    } cases[] = {
+        {path("nowhere.jpg"), QStringLiteral("Die Datei „nowhere.jpg“ gibt es nicht.")},
+        {path("pipe.jpg"), QStringLiteral("Die Datei „pipe.jpg“ ist keine Bilddatei.")},
+        {QStringLiteral("/dev/null"), QStringLiteral("Die Datei „null“ ist keine Bilddatei.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const PictureLoadResult result = loadPicture(c.path);
+        EXPECT_FALSE(result.picture);
+        EXPECT_EQ(result.error, c.error);
+    }
 }
 
 TEST_F(PictureFileTest, gif_transparency_is_laid_on_white)

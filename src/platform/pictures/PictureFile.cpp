@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "AtomicFile.h"
@@ -347,6 +348,14 @@ PictureLoadResult loadPictureOfKind(QFile& file, const QString& path, const Size
             .arg(named(path)));
 }
 
+// A FIFO, a device or a socket: there, but never a picture, and a FIFO is not to be opened.
+bool isPipeOrDevice(const QString& path)
+{
+    struct stat status {};
+    return ::stat(FileSystemNames::encode(path).constData(), &status) == 0
+        && (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) || S_ISSOCK(status.st_mode));
+}
+
 } // namespace
 
 PictureLoadResult loadPicture(const QString& path)
@@ -358,7 +367,9 @@ PictureLoadResult loadPicture(const QString& path, const std::function<QSize(QSi
 {
     // Opened by the program itself: Qt cannot open a name that is not valid UTF-8.
     if (!FileSystemNames::isFile(path))
-        return failure(QStringLiteral("Die Datei %1 gibt es nicht.").arg(named(path)));
+        return failure((isPipeOrDevice(path) ? QStringLiteral("Die Datei %1 ist keine Bilddatei.")
+                                             : QStringLiteral("Die Datei %1 gibt es nicht."))
+                           .arg(named(path)));
     const int descriptor = FileSystemNames::openForReading(path);
     QFile file;
     if (descriptor < 0 || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
