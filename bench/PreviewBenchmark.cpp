@@ -42,6 +42,7 @@
 #include "PagePreview.h"
 #include "PictureTurn.h"
 #include "ProgramFont.h"
+#include "ProgramVersion.h"
 #include "QtDialogs.h"
 #include "QtPrinterSurface.h"
 #include "SaneScanner.h"
@@ -128,7 +129,7 @@ int showUntilFirstPaint(QApplication& application, const QString& programFolder)
 int showEmptyUntilFirstPaint(QApplication& application)
 {
     QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Kaleoform V2.1.1"));
+    window.setWindowTitle(QStringLiteral("Kaleoform V" KALEOFORM_VERSION));
     window.resize(477, 520); // the main window's first size
     FirstPaintReport report(window);
     application.installEventFilter(&report);

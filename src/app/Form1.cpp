@@ -22,6 +22,7 @@
 #include "PagePreview.h"
 #include "PictureBox.h"
 #include "PrintFormat.h"
+#include "ProgramVersion.h"
 #include "SmallWindow.h"
 
 namespace {
@@ -40,7 +41,7 @@ Form1::Form1(Services services, QWidget* parent)
 {
     // Load
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Kaleoform V2.1.1"));
+    setWindowTitle(QStringLiteral("Kaleoform V" KALEOFORM_VERSION));
     auto* central = new QWidget(this);
     setCentralWidget(central);
     m_controls = Form1Controls::create(*this, *central);

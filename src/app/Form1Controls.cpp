@@ -19,6 +19,7 @@
 #include "PictureButton.h"
 #include "MainWindowLayout.h"
 #include "PrintFormat.h"
+#include "ProgramVersion.h"
 #include "TwipsRect.h"
 
 namespace {
@@ -213,7 +214,7 @@ Form1Controls Form1Controls::create(QMainWindow& window, QWidget& central)
         {"Extras", "ganzseitendruck", "&Ganzseitendruck", QKeySequence(Qt::CTRL | Qt::Key_F)},
         {"Extras", "passbilddruck", "&Passbilddruck", QKeySequence(Qt::CTRL | Qt::Key_P)},
         {"hilfe", "Index", "&Index", QKeySequence(Qt::Key_F1)},
-        {"hilfe", "über", "Ü&ber Kaleoform V2.1.1", QKeySequence()},
+        {"hilfe", "über", "Ü&ber Kaleoform V" KALEOFORM_VERSION, QKeySequence()},
     };
     const std::pair<const char*, const char*> menus[] = {{"Datei", "&Datei"}, {"Extras", "&Extras"}, {"hilfe", "&Hilfe"}};
     for (const auto& [menuName, menuCaption] : menus) {

@@ -15,6 +15,7 @@
 #include "JpegDecoderMemory.h"
 #include "PathInFolder.h"
 #include "ProgramFolders.h"
+#include "ProgramVersion.h"
 #include "ProgramFont.h"
 #include "ProgramIcon.h"
 #include "QtDialogs.h"

@@ -12,6 +12,7 @@
 #include "FakeDialogs.h"
 #include "FakeScanner.h"
 #include "Form1.h"
+#include "ProgramFolders.h"
 #include "RecordingPrinterSurface.h"
 
 // A main window in a temporary program folder, shown offscreen and activated once.
@@ -35,7 +36,7 @@ protected:
     const Form1Controls& c() const { return window->controls(); }
     QRadioButton& option(int number) const { return *c().options[std::size_t(number - 1)]; }
     QString folder() const { return m_folder.path(); }
-    QString settingsFile() const { return m_folder.filePath(QStringLiteral("Kaleoform V2.1.ini")); }
+    QString settingsFile() const { return m_folder.filePath(ProgramFolders::kSettingsFileName); }
 
     // What a user does: put a picture into the current slot (until pictures can be
     // loaded, the slot's source stands for it), then choose a format by clicking.

@@ -4,6 +4,7 @@
 
 #include "CommandLine.h"
 #include "ProgramFolders.h"
+#include "ProgramVersion.h"
 
 using CommandLine::Request;
 
@@ -53,7 +54,7 @@ TEST(CommandLine, help_names_the_settings_file_and_the_manual_where_they_are)
 
     const QString help = CommandLine::helpText(folders);
     EXPECT_TRUE(help.startsWith(QStringLiteral("Aufruf: kaleoform")));
-    EXPECT_TRUE(help.contains(QStringLiteral("/home/anna/.config/Kaleoform/Kaleoform V2.1.ini\n")));
+    EXPECT_TRUE(help.contains(QStringLiteral("/home/anna/.config/Kaleoform/Kaleoform V" KALEOFORM_VERSION_MAJOR_MINOR ".ini\n")));
     EXPECT_TRUE(help.contains(QStringLiteral("/usr/share/kaleoform/hilfe/index.html\n")));
     EXPECT_EQ(CommandLine::versionText(QStringLiteral("2.1.1")), QStringLiteral("Kaleoform 2.1.1\n"));
 }

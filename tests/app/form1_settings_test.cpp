@@ -236,7 +236,7 @@ TEST_F(SettingsFile, a_settings_file_that_cannot_be_opened_neither_stops_start_n
 {
     // A folder in the file's place cannot be read or written, whoever runs the tests.
     QFile::remove(settingsFile());
-    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Kaleoform V2.1.ini")));
+    ASSERT_TRUE(QDir(folder()).mkdir(ProgramFolders::kSettingsFileName));
     open();
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->isEnabled());
@@ -337,7 +337,7 @@ TEST_F(Form1Fixture, settings_that_cannot_be_kept_are_told_once_per_run_with_pla
 
 TEST_F(SettingsFolder, the_file_lives_in_the_settings_folder_and_is_read_back_from_there)
 {
-    const QString settings = folders.settingsFolder + QStringLiteral("/Kaleoform V2.1.ini");
+    const QString settings = folders.settingsFolder + QLatin1Char('/') + ProgramFolders::kSettingsFileName;
     EXPECT_EQ(window->settingsPath(), settings);
     EXPECT_EQ(QFile(settings).size(), 44);
     EXPECT_FALSE(QFile::exists(settingsFile()));

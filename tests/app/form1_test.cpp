@@ -13,6 +13,7 @@
 #include "Form2.h"
 #include "PictureBox.h"
 #include "PrintFormat.h"
+#include "ProgramVersion.h"
 #include "QtPrinting.h"
 
 using namespace PrintFormat;
@@ -23,7 +24,7 @@ using Form1Start = Form1Fixture;
 
 TEST_F(Form1Start, shows_slot_one_with_nothing_to_print)
 {
-    EXPECT_EQ(window->windowTitle(), "Kaleoform V2.1.1");
+    EXPECT_EQ(window->windowTitle(), "Kaleoform V" KALEOFORM_VERSION);
     EXPECT_EQ(window->aktuellesbild, 1);
     EXPECT_EQ(c().Label1->text(), "Bild Nr. 1");
     EXPECT_FALSE(c().Command5->isEnabled());
@@ -64,7 +65,7 @@ TEST_F(Form1Start, menu_items_have_their_names_captions_and_shortcuts)
         {"ganzseitendruck", "&Ganzseitendruck", QKeySequence(QStringLiteral("Ctrl+F"))},
         {"passbilddruck", "&Passbilddruck", QKeySequence(QStringLiteral("Ctrl+P"))},
         {"Index", "&Index", QKeySequence(QStringLiteral("F1"))},
-        {"über", "Ü&ber Kaleoform V2.1.1", QKeySequence()},
+        {"über", "Ü&ber Kaleoform V" KALEOFORM_VERSION, QKeySequence()},
     };
     for (const Item& item : items) {
         const QAction* action = window->findChild<QAction*>(QString::fromUtf8(item.name));

@@ -14,6 +14,7 @@
 #include "Form6.h"
 #include "PagePreview.h"
 #include "PrintFormat.h"
+#include "ProgramVersion.h"
 #include "SaneStatusText.h"
 #include "SettingsRecord.h"
 #include "frmGanzeSeite.h"
@@ -278,7 +279,7 @@ TEST_F(MainWindow, small_windows_close_on_enter_and_escape_with_the_focus_on_ok)
 TEST_F(MainWindow, the_about_notice_names_the_licence_and_where_to_report_without_placeholders)
 {
     const QString notice = Form5::notice();
-    EXPECT_TRUE(notice.startsWith(QStringLiteral("Kaleoform V2.1.1")));
+    EXPECT_TRUE(notice.startsWith(QStringLiteral("Kaleoform V" KALEOFORM_VERSION "\n")));
     for (const char* part : {"Haftungsausschluss", "Lizenz", "Probleme melden"})
         EXPECT_TRUE(notice.contains(QLatin1String(part))) << part;
     EXPECT_FALSE(notice.contains(QStringLiteral("—")));

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual screen, as a user would: it shows its main window,
 # creates its 44-byte settings file beside itself at the first start, and ends on Ctrl+Q.
-# Usage: program_smoke_test.sh path/to/kaleoform
+# Usage: program_smoke_test.sh path/to/kaleoform version
 set -euo pipefail
 
 binary=$1
+export KALEOFORM_VERSION=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$binary" "$work/kaleoform"
@@ -19,11 +20,11 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   set -euo pipefail
   source "$KALEOFORM_E2E_SCRIPTS/main_window_shown.sh"
   cd "$KALEOFORM_SMOKE_DIR"
-  settings="$KALEOFORM_SMOKE_DIR/Kaleoform V2.1.ini"
+  settings="$KALEOFORM_SMOKE_DIR/Kaleoform V${KALEOFORM_VERSION%.*}.ini"
   ./kaleoform 2>"$KALEOFORM_SMOKE_DIR/stderr.txt" &
   pid=$!
   wait_for_main_window "$settings"
-  [ -n "$window" ] || { echo "no window titled Kaleoform V2.1.1"; kill "$pid"; exit 1; }
+  [ -n "$window" ] || { echo "no window titled Kaleoform V$KALEOFORM_VERSION"; kill "$pid"; exit 1; }
   [ "$(stat -c %s "$settings")" = 44 ] || { echo "settings file is not 44 bytes"; kill "$pid"; exit 1; }
   # Without a window manager nothing gives the window the keyboard: focus it directly.
   sleep 1

@@ -4,6 +4,9 @@
 #include <QFileInfo>
 
 #include "PathInFolder.h"
+#include "ProgramVersion.h"
+
+const QString ProgramFolders::kSettingsFileName = QStringLiteral("Kaleoform V" KALEOFORM_VERSION_MAJOR_MINOR ".ini");
 
 ProgramFolders ProgramFolders::decide(const Facts& facts, const std::function<QString()>& makePrivateTempFolder)
 {

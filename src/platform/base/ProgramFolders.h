@@ -37,7 +37,8 @@ struct ProgramFolders {
     // Everything beside the executable in `folder`: a copy that runs from its own folder.
     static ProgramFolders inOneFolder(const QString& folder);
 
-    static inline const QString kSettingsFileName = QStringLiteral("Kaleoform V2.1.ini");
+    // "Kaleoform V2.1.ini", named after the program's version.
+    static const QString kSettingsFileName;
     // The manual's folder inside the data folder of an installed tree, and beside the
     // executable of a copy that runs from its own folder.
     static inline const QString kHelpFolderName = QStringLiteral("hilfe");
