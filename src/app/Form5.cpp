@@ -7,6 +7,7 @@
 
 #include "Form1.h"
 #include "ProgramIcon.h"
+#include "ProgramVersion.h"
 #include "SmallWindow.h"
 #include "TwipsRect.h"
 
@@ -51,23 +52,33 @@ void Form5::Command1_Click()
 QString Form5::notice()
 {
     return QStringLiteral(
-        "Kaleoform V2.1.1\n"
+        "Kaleoform V" KALEOFORM_VERSION "\n"
         "\n"
         "Druckt bis zu vier Bilder in neun Standardformaten gemeinsam auf ein A4-Blatt, "
         "außerdem ganzseitige Bilder und Passbildbögen.\n"
         "\n"
-        "Haftungsausschluss: Das Programm wird ohne jede Gewähr zur Verfügung gestellt. "
-        "Für Schäden, die aus seiner Benutzung entstehen, insbesondere für verlorene Daten "
+        "Copyright © 2026 die Entwickler von Kaleoform\n"
+        "\n"
+        "Lizenz: Kaleoform ist freie Software. Sie dürfen es unter den Bedingungen der GNU General "
+        "Public License, Version 2 oder (nach Ihrer Wahl) jeder späteren Version "
+        "(GPL-2.0-or-later), weitergeben und verändern.\n"
+        "\n"
+        "Haftungsausschluss: Das Programm wird OHNE JEDE GEWÄHRLEISTUNG verbreitet, auch ohne die "
+        "stillschweigende Gewährleistung der Marktreife oder der Eignung für einen bestimmten "
+        "Zweck. Für Schäden, die aus seiner Benutzung entstehen, insbesondere für verlorene Daten "
         "und verbrauchtes Papier oder verbrauchte Tinte, wird keine Haftung übernommen, "
         "soweit das Gesetz dies zulässt.\n"
         "\n"
-        "Lizenz: © 2026 die Entwickler von Kaleoform, alle Rechte vorbehalten. Kaleoform verwendet "
-        "Qt 6 (GNU LGPL, Version 3), CUPS, SANE und libemf2svg; deren Lizenzen liegen den Paketen "
-        "Ihres Systems bei.\n"
+        "Den vollständigen Text der Lizenz finden Sie in der Datei COPYING bei den Quellen des "
+        "Programms und auf Debian-Systemen in /usr/share/common-licenses/GPL-2; die Lizenzen "
+        "aller Teile des Pakets nennt /usr/share/doc/kaleoform/copyright.\n"
+        "\n"
+        "Kaleoform verwendet Qt 6 (GNU LGPL, Version 3), CUPS, SANE, libheif und libemf2svg; "
+        "deren Lizenzen liegen den Paketen Ihres Systems bei.\n"
         "\n"
         "Probleme melden: Beschreiben Sie bitte, was Sie getan haben, was geschehen ist und was Sie "
-        "erwartet hätten, nennen Sie die Version (Kaleoform V2.1.1) und wenden Sie sich damit an die "
-        "Stelle, von der Sie das Programm erhalten haben.");
+        "erwartet hätten, nennen Sie die Version (Kaleoform V" KALEOFORM_VERSION ") und wenden Sie "
+        "sich damit an die Stelle, von der Sie das Programm erhalten haben.");
 }
 
 void Form5::showEvent(QShowEvent* event)

@@ -1,5 +1,6 @@
 // The progress window, the about window and the print question.
 
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -12,6 +13,7 @@
 #include "Form4.h"
 #include "Form5.h"
 #include "Module1.h"
+#include "ProgramVersion.h"
 #include "QtPrinting.h"
 
 namespace {
@@ -68,7 +70,7 @@ TEST_F(SmallWindows, form5_ok_or_closing_hides_the_window_and_hands_back_to_the_
     auto* text = form.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->isReadOnly());
-    EXPECT_TRUE(text->toPlainText().startsWith(QStringLiteral("Kaleoform V2.1.1")));
+    EXPECT_TRUE(text->toPlainText().startsWith(QStringLiteral("Kaleoform V" KALEOFORM_VERSION "\n")));
     ASSERT_NE(form.findChild<QLabel*>(QStringLiteral("Image1")), nullptr);
     EXPECT_FALSE(form.Image1()->pixmap().isNull());
     auto* ok = form.findChild<QPushButton*>(QStringLiteral("Command1"));
@@ -85,6 +87,29 @@ TEST_F(SmallWindows, form5_ok_or_closing_hides_the_window_and_hands_back_to_the_
         EXPECT_FALSE(form.isVisible());
         EXPECT_TRUE(window->isEnabled());
     }
+}
+
+TEST_F(SmallWindows, form5_names_the_licence_the_missing_warranty_and_where_the_full_text_is)
+{
+    Form5 form(*window);
+    form.show();
+    const QString text = form.Text1()->toPlainText();
+    const char* const parts[] = {
+        "GNU General Public License, Version 2 oder (nach Ihrer Wahl) jeder späteren Version",
+        "GPL-2.0-or-later",
+        "freie Software",
+        "OHNE JEDE GEWÄHRLEISTUNG",
+        "COPYING",
+        "/usr/share/common-licenses/GPL-2",
+        "/usr/share/doc/kaleoform/copyright",
+        "(Kaleoform V" KALEOFORM_VERSION ")",
+    };
+    for (const char* part : parts)
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+    EXPECT_FALSE(text.contains(QStringLiteral("alle Rechte vorbehalten")));
+    // The window sends the reader to the system's copy of the licence: it must be there.
+    EXPECT_TRUE(QFile::exists(QStringLiteral("/usr/share/common-licenses/GPL-2")));
+    form.Command1_Click();
 }
 
 TEST(Module1, ConfirmPrintStart_asks_once_and_returns_the_answer_unchanged)
