@@ -50,7 +50,7 @@ QString helpText(const ProgramFolders& folders)
                "\n"
                "Optionen:\n"
                "  -h, --help     zeigt diese Hilfe und beendet das Programm\n"
-               "      --version  zeigt die Versionsnummer und beendet das Programm\n"
+               "      --version  zeigt Version und Lizenz und beendet das Programm\n"
                "\n"
                "Dateien:\n"
                "  %1\n"
@@ -62,7 +62,12 @@ QString helpText(const ProgramFolders& folders)
 
 QString versionText(const QString& version)
 {
-    return QStringLiteral("Kaleoform %1\n").arg(version);
+    return QStringLiteral(
+               "Kaleoform %1\n"
+               "Lizenz: GNU General Public License, Version 2 oder später (GPL-2.0-or-later)\n"
+               "Dies ist freie Software: Sie dürfen sie verändern und weitergeben.\n"
+               "Es gibt KEINE GEWÄHRLEISTUNG, soweit das Gesetz es zulässt.\n")
+        .arg(version);
 }
 
 } // namespace CommandLine

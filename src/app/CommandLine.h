@@ -20,6 +20,7 @@ Request parse(const QStringList& arguments);
 QString pictureFile(const QStringList& arguments);
 
 QString helpText(const ProgramFolders& folders);
+// The version on the first line, then the licence and that there is no warranty.
 QString versionText(const QString& version);
 
 } // namespace CommandLine

@@ -56,5 +56,13 @@ TEST(CommandLine, help_names_the_settings_file_and_the_manual_where_they_are)
     EXPECT_TRUE(help.startsWith(QStringLiteral("Aufruf: kaleoform")));
     EXPECT_TRUE(help.contains(QStringLiteral("/home/anna/.config/Kaleoform/Kaleoform V" KALEOFORM_VERSION_MAJOR_MINOR ".ini\n")));
     EXPECT_TRUE(help.contains(QStringLiteral("/usr/share/kaleoform/hilfe/index.html\n")));
-    EXPECT_EQ(CommandLine::versionText(QStringLiteral("2.1.1")), QStringLiteral("Kaleoform 2.1.1\n"));
+}
+
+TEST(CommandLine, version_names_the_version_on_its_first_line_and_then_the_licence)
+{
+    const QStringList lines = CommandLine::versionText(QStringLiteral("2.1.1")).split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines.first(), QStringLiteral("Kaleoform 2.1.1"));
+    EXPECT_TRUE(lines.at(1).contains(QStringLiteral("GPL-2.0-or-later")));
+    EXPECT_TRUE(lines.join(QLatin1Char(' ')).contains(QStringLiteral("KEINE GEWÄHRLEISTUNG")));
 }
