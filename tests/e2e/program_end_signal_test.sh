@@ -2,10 +2,11 @@
 # Ends the installed program on a virtual screen with SIGTERM and with SIGHUP, as the system does
 # when it shuts down or the user logs out: the program ends normally, writes its settings as on
 # Ctrl+Q and leaves no private temporary folder behind.
-# Usage: program_end_signal_test.sh path/to/kaleoform
+# Usage: program_end_signal_test.sh path/to/kaleoform version
 set -euo pipefail
 
 binary=$1
+export KALEOFORM_VERSION=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Laid out as installed: the executable in bin/, its data folder in share/kaleoform, so that the
@@ -21,13 +22,13 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   set -euo pipefail
   source "$KALEOFORM_E2E_SCRIPTS/main_window_shown.sh"
   export TMPDIR="$KALEOFORM_SIGNAL_DIR/tmp" XDG_CONFIG_HOME="$KALEOFORM_SIGNAL_DIR/config"
-  settings="$XDG_CONFIG_HOME/Kaleoform/Kaleoform V2.1.ini"
+  settings="$XDG_CONFIG_HOME/Kaleoform/Kaleoform V${KALEOFORM_VERSION%.*}.ini"
   for signal in TERM HUP; do
     rm -f "$settings"
     "$KALEOFORM_SIGNAL_DIR/bin/kaleoform" 2>"$KALEOFORM_SIGNAL_DIR/stderr.txt" &
     pid=$!
     wait_for_main_window "$settings"
-    [ -n "$window" ] || { echo "no window titled Kaleoform V2.1.1"; kill -KILL "$pid"; exit 1; }
+    [ -n "$window" ] || { echo "no window titled Kaleoform V$KALEOFORM_VERSION"; kill -KILL "$pid"; exit 1; }
     ls "$TMPDIR" | grep -q "^kaleoform-" || { echo "no private temporary folder while running"; kill -KILL "$pid"; exit 1; }
     rm "$settings"
     kill -"$signal" "$pid"
