@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 // What the benchmarks that measure memory share: each measurement runs as a child process of

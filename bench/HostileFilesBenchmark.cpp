@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Loads hostile picture files the way the open step does (decoded reduced to the slot's size,
 // PicturePreparation::preparedSize) and prints, for each, whether it loaded or was refused, the
 // time it took and the peak memory of the process. Each file is loaded by a process of its own;

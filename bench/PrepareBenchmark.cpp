@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Prepares a 6000 × 4000 JPEG for a slot as the open dialog and the main window do (decode
 // reduced, draw at the prepared size, turn by 90°) and compares it with vipsthumbnail -s 1200
 // on the same file. Every measurement is a child process of its own, so that its peak memory

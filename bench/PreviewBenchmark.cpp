@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Re-arranging and redrawing the page preview of the main window with four photos, at the
 // window's design size and at the size it has maximised on a 1920 × 1080 screen, and the time
 // from the start of the program to its first painted window.

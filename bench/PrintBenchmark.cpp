@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Prints a four-picture page of 24-megapixel photos (6000 x 4000 JPEGs, each in a 9 x 13 cm
 // frame) into a PDF file, once with every picture read again from its file at 300 pixels per
 // inch and once from the slots' 1200-pixel pictures, and prints the time, the memory the print

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The Debian package, made by `cpack -G DEB` in a build folder (scripts/package does it).
 # The libraries the program links come from dpkg-shlibdeps; the packages listed here are
 # those the program needs without linking them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Draws the program's SVG icon as PNG files of the sizes the icon theme asks for, so the
 // picture is drawn once, as the SVG, and everything else is made from it.
 // Usage: render_icon icon.svg size output.png [size output.png ...]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 // Which way a filled slot's frame lies on the page; it decides which copy of the slot's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "PagePreviewPlan.h"
 
 std::array<std::optional<FrameDrawing>, 4> planPagePreview(const Arrangement& arrangement,

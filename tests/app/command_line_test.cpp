@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program's own command line: --help and --version, in German.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main window as a user meets it: maximising, closing, keys, and the question before a
 // format change takes a picture off the page.
 

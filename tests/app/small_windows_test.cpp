@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The progress window, the about window and the print question.
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Prints through QtPrinterSurface on a real CUPS queue (the native printer path) whose
 // cups-pdf backend writes the printed page into a folder (see CupsTestQueue.h); without the
 // queue the tests are skipped.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Sourced by the scripts that start the real program on a virtual screen.
 # wait_for_main_window SETTINGS_FILE: waits up to 20 s until the main window is shown and the
 # settings file exists; sets `window` to the window's id (empty when it never came). The

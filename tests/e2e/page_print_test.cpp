@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The four-picture page composed in the real main window and printed through QtPrinterSurface:
 // into a PDF file, and on the cups-pdf test queue (see CupsTestQueue.h). The printed page is
 // rasterised with poppler and every picture's colour is looked for where the layout puts it.

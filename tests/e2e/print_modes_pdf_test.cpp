@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The whole-page and passport windows print through QtPrinterSurface into PDF files, read
 // back with poppler: the picture where the preview puts it, the marks around it, the 30
 // photos at their places and the photo embedded once.

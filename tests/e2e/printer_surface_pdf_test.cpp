@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Prints through QtPrinterSurface into PDF files and reads them back with poppler.
 
 #include <QFile>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Ends the installed program on a virtual screen with SIGTERM and with SIGHUP, as the system does
 # when it shuts down or the user logs out: the program ends normally, writes its settings as on
 # Ctrl+Q and leaves no private temporary folder behind.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Starts the real program on a virtual screen, as a user would: it shows its main window,
 # creates its 44-byte settings file beside itself at the first start, and ends on Ctrl+Q.
 # Usage: program_smoke_test.sh path/to/kaleoform version

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The whole way of a scanned picture with SANE's virtual test devices (colour pattern,
 // 80 mm × 100 mm, scanned at 75 dpi): "Bild einlesen" in the main window, the scan window,
 // the routing window, the open dialog's open step, the current slot. Dialog answers come

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A 6000 x 4000 chart of fine lines, opened into slot 1 and printed to PDF: the page print and
 // the whole-page print draw it read again from its file at 300 pixels per inch, in exactly the
 // place the slot's 1200-pixel picture gives; once the file is replaced, the slot's own picture.

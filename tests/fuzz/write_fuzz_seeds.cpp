@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Writes the seed corpora of the fuzz targets into <folder>/<fuzzer>/: small sound files of every
 // kind the parsers read, and small hostile ones, all made by the project's own writers.
 //   write_fuzz_seeds fuzz/corpus

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The slot table: pictures in and out of slots with both image lists kept in step.
 
 #include <gtest/gtest.h>

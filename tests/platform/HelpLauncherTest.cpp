@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The help launcher starts the desktop's opener with the manual's path and reports, in a
 // German box naming the file, every way the manual fails to reach a browser. The openers
 // here are small scripts standing in for xdg-open.

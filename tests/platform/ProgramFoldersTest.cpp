@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where the program keeps its settings, scan files and manual: beside the executable for a
 // copy that runs from its own writable folder, in the user's folders when installed.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real dialogs, driven by a timer that finds the modal dialog and answers it.
 
 #include <QApplication>

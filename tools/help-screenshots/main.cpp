@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Makes the pictures of the German manual (docs/hilfe/bilder) from the program's own windows.
 // Run it on a virtual screen through scripts/help-screenshots; it drives the windows the way
 // a user does (the open dialog, the format buttons, the navigation) with holiday photos it

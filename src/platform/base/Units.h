@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 // Conversions between the units the program works in: twips (1440 per inch) for window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "ImageList.h"
 
 bool ImageList::add(int index, Picture picture)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 // The most memory the JPEG decoder may take for one picture, whatever its header claims.

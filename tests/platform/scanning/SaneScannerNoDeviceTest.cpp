@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The scanner library configured without any backend (scripts/sane-test-backend's no-device
 // folder): a scan finds no device.
 

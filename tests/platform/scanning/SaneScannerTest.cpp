@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Scans with SANE's virtual test devices ("test:0" and "test:1", colour pattern, 80 mm × 100 mm)
 // through the private configuration that scripts/sane-test-backend writes. Faults are made by the
 // test device's own options, set through the scanner's device settings.
