@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,32 @@
 // the queue administration commands (cupsreject, lpadmin) reach the same daemon through
 // CUPS_SERVER, which the script sets as well.
 namespace CupsTestQueue {
+
+// While it lives, `queue` is this process's default printer (libcups takes PRINTER before the
+// print server's default), so that a test neither depends on nor changes the default of the
+// machine or of the test daemon. A queue that does not exist means there is no default.
+class DefaultPrinter {
+public:
+    explicit DefaultPrinter(const QString& queue)
+        : m_had(qEnvironmentVariableIsSet("PRINTER"))
+        , m_before(qgetenv("PRINTER"))
+    {
+        qputenv("PRINTER", queue.toLocal8Bit());
+    }
+    ~DefaultPrinter()
+    {
+        if (m_had)
+            qputenv("PRINTER", m_before);
+        else
+            qunsetenv("PRINTER");
+    }
+    DefaultPrinter(const DefaultPrinter&) = delete;
+    DefaultPrinter& operator=(const DefaultPrinter&) = delete;
+
+private:
+    bool m_had;
+    QByteArray m_before;
+};
 
 struct Queue {
     QString name;

@@ -101,7 +101,7 @@ TEST_F(CupsPdfQueueTest, a_printer_without_a_queue_takes_the_default_queue_of_th
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPrinterName(QString());
-    ASSERT_TRUE(runCupsTool({QStringLiteral("lpadmin"), QStringLiteral("-d"), m_queue}));
+    const CupsTestQueue::DefaultPrinter defaultPrinter(m_queue);
     const QSet<QString> before = pdfFilesIn(m_outFolder);
     QtPrinterSurface surface(printer);
     surface.drawPicture(redPicture(), 2000, 3000, 4000, 2500);

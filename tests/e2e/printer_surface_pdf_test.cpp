@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CupsTestQueue.h"
 #include "PageCheck.h"
 #include "Picture.h"
 #include "Poppler.h"
@@ -197,6 +198,8 @@ TEST_F(PdfPrintTest, a_printer_that_cannot_start_reports_a_german_error_and_the_
         {m_dir.filePath(QStringLiteral("no such folder/page.pdf")), QStringLiteral("lässt sich nicht schreiben")},
         {QString(), QStringLiteral("Es ist kein Drucker eingerichtet.")},
     };
+    // A printer without a file takes the default queue; here there is none.
+    const CupsTestQueue::DefaultPrinter noDefault(QStringLiteral("kaleoform-no-such-queue"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.outputFile.toStdString());
         m_printer.setOutputFormat(QPrinter::PdfFormat);
