@@ -32,8 +32,8 @@
 #include "HostileBitmaps.h"
 #include "HostileMetafiles.h"
 #include "MetafileFixture.h"
-#include "PictureFile.h"
-#include "PicturePreparation.h"
+#include "platform/pictures/PictureFile.h"
+#include "sources/PicturePreparation.h"
 
 using namespace Bench;
 

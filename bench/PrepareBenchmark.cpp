@@ -26,9 +26,9 @@
 
 #include "BenchFigures.h"
 #include "ChildProcess.h"
-#include "PictureFile.h"
-#include "PicturePreparation.h"
-#include "PictureTurn.h"
+#include "platform/pictures/PictureFile.h"
+#include "sources/PicturePreparation.h"
+#include "sources/PictureTurn.h"
 
 namespace {
 

@@ -38,16 +38,16 @@
 #include <unistd.h>
 
 #include "BenchFigures.h"
-#include "Form1.h"
-#include "GermanTranslations.h"
-#include "PagePreview.h"
-#include "PictureTurn.h"
-#include "ProgramFont.h"
-#include "ProgramVersion.h"
-#include "QtDialogs.h"
-#include "QtPrinterSurface.h"
-#include "SaneScanner.h"
-#include "SystemClipboard.h"
+#include "app/Form1.h"
+#include "platform/dialogs/GermanTranslations.h"
+#include "layout/PagePreview.h"
+#include "sources/PictureTurn.h"
+#include "platform/widgets/ProgramFont.h"
+#include "platform/base/ProgramVersion.h"
+#include "platform/dialogs/QtDialogs.h"
+#include "platform/printing/QtPrinterSurface.h"
+#include "platform/scanning/SaneScanner.h"
+#include "platform/pictures/SystemClipboard.h"
 
 extern char** environ;
 

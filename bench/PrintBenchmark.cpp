@@ -20,16 +20,16 @@
 #include <fstream>
 #include <string>
 
-#include "Arrangement.h"
+#include "core/layout/Arrangement.h"
 #include "BenchFigures.h"
 #include "ChildProcess.h"
-#include "PageGeometry.h"
-#include "PagePrintJob.h"
-#include "PictureFile.h"
-#include "PicturePreparation.h"
-#include "PrintFormat.h"
-#include "QtPrinterSurface.h"
-#include "SlotTable.h"
+#include "core/layout/PageGeometry.h"
+#include "print/PagePrintJob.h"
+#include "platform/pictures/PictureFile.h"
+#include "sources/PicturePreparation.h"
+#include "core/layout/PrintFormat.h"
+#include "platform/printing/QtPrinterSurface.h"
+#include "core/layout/SlotTable.h"
 
 using namespace Bench;
 

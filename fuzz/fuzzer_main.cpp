@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "FuzzTargets.h"
-#include "JpegDecoderMemory.h"
+#include "platform/pictures/JpegDecoderMemory.h"
 
 // One libFuzzer target: KALEOFORM_FUZZ_TARGET names the function of FuzzTargets it feeds.
 // A broken promise stops the fuzzer like a crash, so the input is kept as an artefact.

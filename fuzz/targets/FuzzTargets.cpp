@@ -8,16 +8,16 @@
 
 #include <cmath>
 
-#include "EmfFile.h"
-#include "EmfRecordLimit.h"
-#include "LittleEndian.h"
-#include "MainWindowLayout.h"
-#include "Module2.h"
-#include "PictureFile.h"
-#include "SettingsRecord.h"
-#include "TwipsRect.h"
-#include "WindowPlacement.h"
-#include "WmfFile.h"
+#include "platform/pictures/EmfFile.h"
+#include "platform/pictures/EmfRecordLimit.h"
+#include "platform/pictures/LittleEndian.h"
+#include "app/MainWindowLayout.h"
+#include "core/scanning/Module2.h"
+#include "platform/pictures/PictureFile.h"
+#include "core/settings/SettingsRecord.h"
+#include "core/units/TwipsRect.h"
+#include "app/WindowPlacement.h"
+#include "platform/pictures/WmfFile.h"
 
 namespace FuzzTargets {
 namespace {

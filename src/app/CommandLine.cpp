@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
-#include "PathInFolder.h"
-#include "ProgramFolders.h"
+#include "platform/base/PathInFolder.h"
+#include "platform/base/ProgramFolders.h"
 
 namespace CommandLine {
 

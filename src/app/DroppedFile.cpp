@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "DroppedFile.h"
+#include "app/DroppedFile.h"
 
 #include <QFileInfo>
 
-#include "FilePattern.h"
-#include "Form6.h"
+#include "sources/FilePattern.h"
+#include "sources/Form6.h"
 
 QString droppedPictureFile(const QList<QUrl>& urls)
 {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "Form1.h"
+#include "app/Form1.h"
 
 #include <QCloseEvent>
 #include <QWindowStateChangeEvent>
@@ -9,22 +9,22 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "AccessibleRoles.h"
-#include "CheckBox.h"
-#include "Form2.h"
-#include "Form4.h"
-#include "Form5.h"
-#include "Form6.h"
-#include "frmGanzeSeite.h"
-#include "frmPassbild.h"
-#include "HelpLauncher.h"
-#include "frmtwain.h"
-#include "Dialogs.h"
-#include "PagePreview.h"
-#include "PictureBox.h"
-#include "PrintFormat.h"
-#include "ProgramVersion.h"
-#include "SmallWindow.h"
+#include "platform/widgets/AccessibleRoles.h"
+#include "platform/widgets/CheckBox.h"
+#include "app/Form2.h"
+#include "app/Form4.h"
+#include "app/Form5.h"
+#include "sources/Form6.h"
+#include "modes/frmGanzeSeite.h"
+#include "modes/frmPassbild.h"
+#include "platform/dialogs/HelpLauncher.h"
+#include "sources/frmtwain.h"
+#include "core/dialogs/Dialogs.h"
+#include "layout/PagePreview.h"
+#include "platform/widgets/PictureBox.h"
+#include "core/layout/PrintFormat.h"
+#include "platform/base/ProgramVersion.h"
+#include "platform/widgets/SmallWindow.h"
 
 namespace {
 

@@ -8,15 +8,15 @@
 #include <array>
 #include <memory>
 
-#include "Arrangement.h"
-#include "CurrentPicture.h"
-#include "Form1Controls.h"
-#include "MainWindowLayout.h"
-#include "MainWindowLink.h"
-#include "ModeWindowLink.h"
-#include "PreviewFrames.h"
-#include "ProgramFolders.h"
-#include "SlotTable.h"
+#include "core/layout/Arrangement.h"
+#include "modes/CurrentPicture.h"
+#include "app/Form1Controls.h"
+#include "app/MainWindowLayout.h"
+#include "sources/MainWindowLink.h"
+#include "modes/ModeWindowLink.h"
+#include "core/print/PreviewFrames.h"
+#include "platform/base/ProgramFolders.h"
+#include "core/layout/SlotTable.h"
 
 class Clipboard;
 class Dialogs;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "Form1Controls.h"
+#include "app/Form1Controls.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -12,16 +12,16 @@
 #include <QRadioButton>
 #include <QStyle>
 
-#include "PictureBox.h"
-#include "AccessibleRoles.h"
-#include "CheckBox.h"
-#include "FrameBox.h"
-#include "OptionButton.h"
-#include "PictureButton.h"
-#include "MainWindowLayout.h"
-#include "PrintFormat.h"
-#include "ProgramVersion.h"
-#include "TwipsRect.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/AccessibleRoles.h"
+#include "platform/widgets/CheckBox.h"
+#include "platform/widgets/FrameBox.h"
+#include "platform/widgets/OptionButton.h"
+#include "platform/widgets/PictureButton.h"
+#include "app/MainWindowLayout.h"
+#include "core/layout/PrintFormat.h"
+#include "platform/base/ProgramVersion.h"
+#include "core/units/TwipsRect.h"
 
 namespace {
 

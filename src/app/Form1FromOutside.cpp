@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "Form1.h"
+#include "app/Form1.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTimer>
 
-#include "DroppedFile.h"
-#include "Form6.h"
+#include "app/DroppedFile.h"
+#include "sources/Form6.h"
 
 void Form1::openPictureFile(const QString& path)
 {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "Form1.h"
+#include "app/Form1.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -8,15 +8,15 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
-#include "CheckBox.h"
-#include "Clipboard.h"
-#include "Form2.h"
-#include "Form4.h"
-#include "Form6.h"
-#include "PictureBox.h"
-#include "PictureTurn.h"
-#include "ProgressText.h"
-#include "WindowCodes.h"
+#include "platform/widgets/CheckBox.h"
+#include "platform/pictures/Clipboard.h"
+#include "app/Form2.h"
+#include "app/Form4.h"
+#include "sources/Form6.h"
+#include "platform/widgets/PictureBox.h"
+#include "sources/PictureTurn.h"
+#include "app/ProgressText.h"
+#include "core/units/WindowCodes.h"
 
 Form6& Form1::form6()
 {

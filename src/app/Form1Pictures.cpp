@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "Form1.h"
+#include "app/Form1.h"
 
 #include <QCoreApplication>
 
-#include "CheckBox.h"
-#include "CutMarks.h"
-#include "FitPictureToBox.h"
-#include "PagePreview.h"
-#include "PagePreviewPlan.h"
-#include "PictureBox.h"
+#include "platform/widgets/CheckBox.h"
+#include "core/layout/CutMarks.h"
+#include "core/layout/FitPictureToBox.h"
+#include "layout/PagePreview.h"
+#include "core/layout/PagePreviewPlan.h"
+#include "platform/widgets/PictureBox.h"
 
 namespace {
 

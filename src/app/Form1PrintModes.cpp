@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "Form1.h"
+#include "app/Form1.h"
 
 
-#include "CheckBox.h"
-#include "CurrentPictureSaving.h"
-#include "Form4.h"
-#include "WindowCodes.h"
-#include "frmGanzeSeite.h"
-#include "frmPassbild.h"
+#include "platform/widgets/CheckBox.h"
+#include "sources/CurrentPictureSaving.h"
+#include "app/Form4.h"
+#include "core/units/WindowCodes.h"
+#include "modes/frmGanzeSeite.h"
+#include "modes/frmPassbild.h"
 
 Picture Form1::currentListItem(const ImageList& list) const
 {

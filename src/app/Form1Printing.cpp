@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "Form1.h"
+#include "app/Form1.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QScopedValueRollback>
 
-#include "Dialogs.h"
-#include "InputLock.h"
-#include "Module1.h"
-#include "PagePreview.h"
-#include "PagePrintJob.h"
+#include "core/dialogs/Dialogs.h"
+#include "app/InputLock.h"
+#include "app/Module1.h"
+#include "layout/PagePreview.h"
+#include "print/PagePrintJob.h"
 
 void Form1::Command8_Click()
 {

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "Form1.h"
+#include "app/Form1.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QStringList>
 
-#include "Dialogs.h"
-#include "SaneStatusText.h"
-#include "Scanner.h"
-#include "frmtwain.h"
+#include "core/dialogs/Dialogs.h"
+#include "platform/scanning/SaneStatusText.h"
+#include "platform/scanning/Scanner.h"
+#include "sources/frmtwain.h"
 
 namespace {
 

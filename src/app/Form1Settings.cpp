@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "Form1.h"
+#include "app/Form1.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -7,15 +7,15 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include "CheckBox.h"
-#include "Dialogs.h"
-#include "FileSystemNames.h"
-#include "GermanQuotes.h"
-#include "PrintFormat.h"
-#include "PathInFolder.h"
-#include "SettingsStorage.h"
-#include "SettingsRecord.h"
-#include "WindowPlacement.h"
+#include "platform/widgets/CheckBox.h"
+#include "core/dialogs/Dialogs.h"
+#include "platform/base/FileSystemNames.h"
+#include "platform/base/GermanQuotes.h"
+#include "core/layout/PrintFormat.h"
+#include "platform/base/PathInFolder.h"
+#include "app/SettingsStorage.h"
+#include "core/settings/SettingsRecord.h"
+#include "app/WindowPlacement.h"
 
 void Form1::readOrCreateSettings()
 {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "Form1.h"
+#include "app/Form1.h"
 
 #include <QLabel>
 #include <QScopedValueRollback>
@@ -7,12 +7,12 @@
 #include <QRadioButton>
 #include <QStringList>
 
-#include "CheckBox.h"
-#include "FileSystemNames.h"
-#include "Form2.h"
-#include "FormatRules.h"
-#include "PrintFormat.h"
-#include "WindowCodes.h"
+#include "platform/widgets/CheckBox.h"
+#include "platform/base/FileSystemNames.h"
+#include "app/Form2.h"
+#include "core/layout/FormatRules.h"
+#include "core/layout/PrintFormat.h"
+#include "core/units/WindowCodes.h"
 
 int Form1::chosenOption() const
 {

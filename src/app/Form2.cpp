@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "Form2.h"
+#include "app/Form2.h"
 
 #include <QCloseEvent>
 #include <QFrame>
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "Form1.h"
-#include "SmallWindow.h"
-#include "TwipsRect.h"
-#include "WindowCodes.h"
+#include "app/Form1.h"
+#include "platform/widgets/SmallWindow.h"
+#include "core/units/TwipsRect.h"
+#include "core/units/WindowCodes.h"
 
 Form2::Form2(Form1& mainWindow)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint)

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "Form4.h"
+#include "app/Form4.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
 
-#include "Form1.h"
-#include "SmallWindow.h"
-#include "TwipsRect.h"
-#include "WindowCodes.h"
+#include "app/Form1.h"
+#include "platform/widgets/SmallWindow.h"
+#include "core/units/TwipsRect.h"
+#include "core/units/WindowCodes.h"
 
 Form4::Form4(Form1& mainWindow)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)

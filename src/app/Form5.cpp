@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "Form5.h"
+#include "app/Form5.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "Form1.h"
-#include "ProgramIcon.h"
-#include "ProgramVersion.h"
-#include "SmallWindow.h"
-#include "TwipsRect.h"
+#include "app/Form1.h"
+#include "app/ProgramIcon.h"
+#include "platform/base/ProgramVersion.h"
+#include "platform/widgets/SmallWindow.h"
+#include "core/units/TwipsRect.h"
 
 Form5::Form5(Form1& mainWindow)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)

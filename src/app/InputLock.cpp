@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "InputLock.h"
+#include "app/InputLock.h"
 
 #include <QApplication>
 

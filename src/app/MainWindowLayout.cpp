@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "MainWindowLayout.h"
+#include "app/MainWindowLayout.h"
 
 namespace MainWindowLayout {
 namespace {

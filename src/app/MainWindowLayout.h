@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "TwipsRect.h"
+#include "core/units/TwipsRect.h"
 
 // The main window's layout arithmetic, in twips. The window's size decides the two frames;
 // the frame "Bilddaten" decides the places of its controls; the frame "Vorschau" decides

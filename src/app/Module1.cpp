@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "Module1.h"
+#include "app/Module1.h"
 
 namespace Module1 {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "Dialogs.h"
+#include "core/dialogs/Dialogs.h"
 
 // The code module with the question asked before the page is printed.
 namespace Module1 {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "ProgramIcon.h"
+#include "app/ProgramIcon.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "SettingsStorage.h"
+#include "app/SettingsStorage.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -10,8 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "AtomicFile.h"
-#include "FileSystemNames.h"
+#include "platform/base/AtomicFile.h"
+#include "platform/base/FileSystemNames.h"
 
 namespace SettingsStorage {
 

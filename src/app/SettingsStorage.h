@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "SettingsRecord.h"
+#include "core/settings/SettingsRecord.h"
 
 // The settings file on disk. Only a regular file counts as one: a FIFO, a device or a folder
 // in its place is never opened for reading (a FIFO would wait for a writer for ever).

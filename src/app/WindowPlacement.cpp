@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "WindowPlacement.h"
+#include "app/WindowPlacement.h"
 
 #include <algorithm>
 

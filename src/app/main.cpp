@@ -9,21 +9,21 @@
 #include <cstdio>
 #include <optional>
 
-#include "CommandLine.h"
-#include "FileSystemNames.h"
-#include "Form1.h"
-#include "GermanTranslations.h"
-#include "JpegDecoderMemory.h"
-#include "PathInFolder.h"
-#include "ProgramFolders.h"
-#include "ProgramVersion.h"
-#include "ProgramFont.h"
-#include "ProgramIcon.h"
-#include "QtDialogs.h"
-#include "QtPrinterSurface.h"
-#include "SaneScanner.h"
-#include "SystemClipboard.h"
-#include "TerminationSignals.h"
+#include "app/CommandLine.h"
+#include "platform/base/FileSystemNames.h"
+#include "app/Form1.h"
+#include "platform/dialogs/GermanTranslations.h"
+#include "platform/pictures/JpegDecoderMemory.h"
+#include "platform/base/PathInFolder.h"
+#include "platform/base/ProgramFolders.h"
+#include "platform/base/ProgramVersion.h"
+#include "platform/widgets/ProgramFont.h"
+#include "app/ProgramIcon.h"
+#include "platform/dialogs/QtDialogs.h"
+#include "platform/printing/QtPrinterSurface.h"
+#include "platform/scanning/SaneScanner.h"
+#include "platform/pictures/SystemClipboard.h"
+#include "app/TerminationSignals.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "PagePreview.h"
+#include "layout/PagePreview.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -7,9 +7,9 @@
 
 #include <cmath>
 
-#include "CutMarks.h"
-#include "PageGeometry.h"
-#include "Units.h"
+#include "core/layout/CutMarks.h"
+#include "core/layout/PageGeometry.h"
+#include "core/units/Units.h"
 
 namespace {
 

@@ -9,10 +9,10 @@ class QPainter;
 
 #include <array>
 
-#include "Arrangement.h"
-#include "ScaledCopy.h"
-#include "SlotFrame.h"
-#include "TwipsRect.h"
+#include "core/layout/Arrangement.h"
+#include "core/layout/ScaledCopy.h"
+#include "core/layout/SlotFrame.h"
+#include "core/units/TwipsRect.h"
 
 // The page preview Picture1: a white box with a sunken border standing for the A4 page, with
 // the four slot frames Picture5 … Picture8 inside it. Its outer size in twips (P1W × P1H) is

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "Picture.h"
+#include "core/pictures/Picture.h"
 
 // What the whole-page and passport windows read of the main window: the current slot's
 // picture as loaded and turned by 90°, and the values of the main window's three check boxes

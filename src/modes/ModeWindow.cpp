@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "ModeWindow.h"
+#include "modes/ModeWindow.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "CheckBox.h"
-#include "Dialogs.h"
-#include "ModeWindowLink.h"
-#include "PictureButton.h"
-#include "PrinterSurface.h"
-#include "SmallWindow.h"
+#include "platform/widgets/CheckBox.h"
+#include "core/dialogs/Dialogs.h"
+#include "modes/ModeWindowLink.h"
+#include "platform/widgets/PictureButton.h"
+#include "platform/printing/PrinterSurface.h"
+#include "platform/widgets/SmallWindow.h"
 
 using SmallWindow::placed;
 

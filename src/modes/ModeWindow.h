@@ -3,8 +3,8 @@
 
 #include <QWidget>
 
-#include "CurrentPicture.h"
-#include "ModeWindowLayout.h"
+#include "modes/CurrentPicture.h"
+#include "core/modes/ModeWindowLayout.h"
 
 class CheckBox;
 class Dialogs;

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "frmGanzeSeite.h"
+#include "modes/frmGanzeSeite.h"
 
 #include <QFrame>
 #include <QGroupBox>
 
-#include "CheckBox.h"
-#include "PrinterSurface.h"
-#include "SharperPicture.h"
-#include "StretchedImage.h"
+#include "platform/widgets/CheckBox.h"
+#include "platform/printing/PrinterSurface.h"
+#include "platform/pictures/SharperPicture.h"
+#include "modes/StretchedImage.h"
 
 frmGanzeSeite::frmGanzeSeite(Services services)
     : ModeWindow(services, QStringLiteral("frmGanzeSeite"), QStringLiteral("Bild auf ganzer Seite drucken"),

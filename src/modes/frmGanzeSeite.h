@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "ModeWindow.h"
-#include "Picture.h"
-#include "WholePageLayout.h"
+#include "modes/ModeWindow.h"
+#include "core/pictures/Picture.h"
+#include "core/modes/WholePageLayout.h"
 
 class StretchedImage;
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "frmPassbild.h"
+#include "modes/frmPassbild.h"
 
 #include <QFrame>
 #include <QLabel>
 
 #include <algorithm>
 
-#include "CheckBox.h"
-#include "ModeWindowLink.h"
-#include "PrinterSurface.h"
-#include "StretchedImage.h"
+#include "platform/widgets/CheckBox.h"
+#include "modes/ModeWindowLink.h"
+#include "platform/printing/PrinterSurface.h"
+#include "modes/StretchedImage.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
-#include "ModeWindow.h"
-#include "PassportLayout.h"
-#include "Picture.h"
+#include "modes/ModeWindow.h"
+#include "core/modes/PassportLayout.h"
+#include "core/pictures/Picture.h"
 
 class StretchedImage;
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "PagePrintJob.h"
+#include "print/PagePrintJob.h"
 
-#include "PaperPlacement.h"
-#include "Picture.h"
-#include "PictureCopy.h"
-#include "PrinterSurface.h"
-#include "SharperPicture.h"
-#include "SlotTable.h"
+#include "core/print/PaperPlacement.h"
+#include "core/pictures/Picture.h"
+#include "core/layout/PictureCopy.h"
+#include "platform/printing/PrinterSurface.h"
+#include "platform/pictures/SharperPicture.h"
+#include "core/layout/SlotTable.h"
 
 namespace {
 

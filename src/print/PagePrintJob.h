@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "Arrangement.h"
-#include "PreviewFrames.h"
-#include "PreviewToPaper.h"
+#include "core/layout/Arrangement.h"
+#include "core/print/PreviewFrames.h"
+#include "core/layout/PreviewToPaper.h"
 
 class PrinterSurface;
 class SlotTable;

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "CurrentPictureSaving.h"
+#include "sources/CurrentPictureSaving.h"
 
 #include <QFileInfo>
 
 #include <cmath>
 
-#include "Dialogs.h"
-#include "PicturePreparation.h"
-#include "PictureFile.h"
-#include "Units.h"
+#include "core/dialogs/Dialogs.h"
+#include "sources/PicturePreparation.h"
+#include "platform/pictures/PictureFile.h"
+#include "core/units/Units.h"
 
 namespace CurrentPictureSaving {
 

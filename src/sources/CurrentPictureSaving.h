@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "Picture.h"
+#include "core/pictures/Picture.h"
 
 class Dialogs;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "DirectoryList.h"
+#include "sources/DirectoryList.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "FileSystemNames.h"
+#include "platform/base/FileSystemNames.h"
 
 namespace {
 

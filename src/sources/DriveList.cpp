@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "DriveList.h"
+#include "sources/DriveList.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "DriveRoots.h"
+#include "sources/DriveRoots.h"
 
 namespace {
 

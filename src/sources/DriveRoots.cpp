@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "DriveRoots.h"
+#include "sources/DriveRoots.h"
 
 #include <QDir>
 

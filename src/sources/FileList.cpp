@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "FileList.h"
+#include "sources/FileList.h"
 
 #include <algorithm>
 
-#include "FileSystemNames.h"
+#include "platform/base/FileSystemNames.h"
 
 namespace {
 

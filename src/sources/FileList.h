@@ -4,7 +4,7 @@
 #include <QListWidget>
 #include <QString>
 
-#include "FilePattern.h"
+#include "sources/FilePattern.h"
 
 // The file list: the files of one folder whose names match the pattern, in alphabetical order,
 // hidden files left out. At most one file is chosen; after a change of folder none is.

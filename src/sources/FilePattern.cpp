@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "FilePattern.h"
+#include "sources/FilePattern.h"
 
 FilePattern::FilePattern(const QString& pattern)
 {

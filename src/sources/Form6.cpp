@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "Form6.h"
+#include "sources/Form6.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -10,20 +10,20 @@
 
 #include <cmath>
 
-#include "Clipboard.h"
-#include "Dialogs.h"
-#include "DirectoryList.h"
-#include "DriveList.h"
-#include "FileList.h"
-#include "FileSystemNames.h"
-#include "FitPictureToBox.h"
-#include "GermanQuotes.h"
-#include "MainWindowLink.h"
-#include "PictureFile.h"
-#include "PicturePreparation.h"
-#include "PathInFolder.h"
-#include "SmallWindow.h"
-#include "TwipsRect.h"
+#include "platform/pictures/Clipboard.h"
+#include "core/dialogs/Dialogs.h"
+#include "sources/DirectoryList.h"
+#include "sources/DriveList.h"
+#include "sources/FileList.h"
+#include "platform/base/FileSystemNames.h"
+#include "core/layout/FitPictureToBox.h"
+#include "platform/base/GermanQuotes.h"
+#include "sources/MainWindowLink.h"
+#include "platform/pictures/PictureFile.h"
+#include "sources/PicturePreparation.h"
+#include "platform/base/PathInFolder.h"
+#include "platform/widgets/SmallWindow.h"
+#include "core/units/TwipsRect.h"
 
 using SmallWindow::placed;
 

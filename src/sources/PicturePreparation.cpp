@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "PicturePreparation.h"
+#include "sources/PicturePreparation.h"
 
 #include <algorithm>
 #include <cmath>

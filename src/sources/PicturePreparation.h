@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QSize>
 
-#include "Picture.h"
+#include "core/pictures/Picture.h"
 
 // How every picture is prepared before it enters a slot: a picture larger than 1200 pixels on
 // either side is reduced to 1200 pixels on its longer side (both sides for a square), the other

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "frmtwain.h"
+#include "sources/frmtwain.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -11,18 +11,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "Clipboard.h"
-#include "CurrentPictureSaving.h"
-#include "Dialogs.h"
-#include "FitPictureToBox.h"
-#include "Form6.h"
-#include "MainWindowLink.h"
-#include "Module2.h"
-#include "PathInFolder.h"
-#include "PictureFile.h"
-#include "ScaledCopy.h"
-#include "SmallWindow.h"
-#include "TwipsRect.h"
+#include "platform/pictures/Clipboard.h"
+#include "sources/CurrentPictureSaving.h"
+#include "core/dialogs/Dialogs.h"
+#include "core/layout/FitPictureToBox.h"
+#include "sources/Form6.h"
+#include "sources/MainWindowLink.h"
+#include "core/scanning/Module2.h"
+#include "platform/base/PathInFolder.h"
+#include "platform/pictures/PictureFile.h"
+#include "core/layout/ScaledCopy.h"
+#include "platform/widgets/SmallWindow.h"
+#include "core/units/TwipsRect.h"
 
 using SmallWindow::placed;
 

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "Picture.h"
+#include "core/pictures/Picture.h"
 
 class Clipboard;
 class Dialogs;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "CheckBox.h"
+#include "platform/widgets/CheckBox.h"
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -12,8 +12,8 @@
 #include "FakeClipboard.h"
 #include "FakeDialogs.h"
 #include "FakeScanner.h"
-#include "Form1.h"
-#include "ProgramFolders.h"
+#include "app/Form1.h"
+#include "platform/base/ProgramFolders.h"
 #include "RecordingPrinterSurface.h"
 
 // A main window in a temporary program folder, shown offscreen and activated once.

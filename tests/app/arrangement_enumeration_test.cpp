@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Arrangement.h"
-#include "FormatRules.h"
-#include "PrintFormat.h"
+#include "core/layout/Arrangement.h"
+#include "core/layout/FormatRules.h"
+#include "core/layout/PrintFormat.h"
 
 namespace {
 

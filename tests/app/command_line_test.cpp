@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "CommandLine.h"
-#include "ProgramFolders.h"
-#include "ProgramVersion.h"
+#include "app/CommandLine.h"
+#include "platform/base/ProgramFolders.h"
+#include "platform/base/ProgramVersion.h"
 
 using CommandLine::Request;
 

@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "DirectoryList.h"
-#include "DroppedFile.h"
-#include "FileSystemNames.h"
+#include "sources/DirectoryList.h"
+#include "app/DroppedFile.h"
+#include "platform/base/FileSystemNames.h"
 #include "Form1Fixture.h"
-#include "Form6.h"
-#include "PrintFormat.h"
+#include "sources/Form6.h"
+#include "core/layout/PrintFormat.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
 

@@ -9,10 +9,10 @@
 
 #include "FakeClipboard.h"
 #include "Form1Fixture.h"
-#include "Form2.h"
-#include "Form4.h"
-#include "Form6.h"
-#include "PrintFormat.h"
+#include "app/Form2.h"
+#include "app/Form4.h"
+#include "sources/Form6.h"
+#include "core/layout/PrintFormat.h"
 #include "QtPrinting.h"
 
 using namespace PrintFormat;

@@ -3,8 +3,8 @@
 #include <QLabel>
 
 #include "Form1Fixture.h"
-#include "FrameBox.h"
-#include "PictureButton.h"
+#include "platform/widgets/FrameBox.h"
+#include "platform/widgets/PictureButton.h"
 #include "QtPrinting.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <QTimer>
 
 #include "Form1Fixture.h"
-#include "PagePreview.h"
-#include "PictureBox.h"
-#include "PrintFormat.h"
+#include "layout/PagePreview.h"
+#include "platform/widgets/PictureBox.h"
+#include "core/layout/PrintFormat.h"
 #include "QtPrinting.h"
 
 using namespace PrintFormat;

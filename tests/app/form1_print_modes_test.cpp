@@ -11,13 +11,13 @@
 #include <gtest/gtest.h>
 
 #include "Form1Fixture.h"
-#include "Form2.h"
-#include "Form4.h"
-#include "Form5.h"
-#include "PictureFile.h"
-#include "StretchedImage.h"
-#include "frmGanzeSeite.h"
-#include "frmPassbild.h"
+#include "app/Form2.h"
+#include "app/Form4.h"
+#include "app/Form5.h"
+#include "platform/pictures/PictureFile.h"
+#include "modes/StretchedImage.h"
+#include "modes/frmGanzeSeite.h"
+#include "modes/frmPassbild.h"
 
 namespace {
 

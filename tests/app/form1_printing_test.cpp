@@ -10,8 +10,8 @@
 #include <map>
 
 #include "Form1Fixture.h"
-#include "Form6.h"
-#include "PrintFormat.h"
+#include "sources/Form6.h"
+#include "core/layout/PrintFormat.h"
 #include "QtPrinting.h"
 
 using namespace PrintFormat;

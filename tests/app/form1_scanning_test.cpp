@@ -8,10 +8,10 @@
 #include <QTest>
 
 #include "Form1Fixture.h"
-#include "Form6.h"
+#include "sources/Form6.h"
 #include "QtPrinting.h"
-#include "SaneStatusText.h"
-#include "frmtwain.h"
+#include "platform/scanning/SaneStatusText.h"
+#include "sources/frmtwain.h"
 
 namespace {
 

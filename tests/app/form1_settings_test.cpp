@@ -19,10 +19,10 @@
 #include <unistd.h>
 
 #include "Form1Fixture.h"
-#include "ProgramFolders.h"
-#include "PrintFormat.h"
-#include "SettingsRecord.h"
-#include "TerminationSignals.h"
+#include "platform/base/ProgramFolders.h"
+#include "core/layout/PrintFormat.h"
+#include "core/settings/SettingsRecord.h"
+#include "app/TerminationSignals.h"
 
 using namespace PrintFormat;
 

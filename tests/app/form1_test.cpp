@@ -11,10 +11,10 @@
 #include <QTest>
 
 #include "Form1Fixture.h"
-#include "Form2.h"
-#include "PictureBox.h"
-#include "PrintFormat.h"
-#include "ProgramVersion.h"
+#include "app/Form2.h"
+#include "platform/widgets/PictureBox.h"
+#include "core/layout/PrintFormat.h"
+#include "platform/base/ProgramVersion.h"
 #include "QtPrinting.h"
 
 using namespace PrintFormat;

@@ -8,18 +8,18 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "FileSystemNames.h"
+#include "platform/base/FileSystemNames.h"
 #include "Form1Fixture.h"
-#include "Form2.h"
-#include "Form5.h"
-#include "Form6.h"
-#include "PagePreview.h"
-#include "PrintFormat.h"
-#include "ProgramVersion.h"
-#include "SaneStatusText.h"
-#include "SettingsRecord.h"
-#include "frmGanzeSeite.h"
-#include "frmPassbild.h"
+#include "app/Form2.h"
+#include "app/Form5.h"
+#include "sources/Form6.h"
+#include "layout/PagePreview.h"
+#include "core/layout/PrintFormat.h"
+#include "platform/base/ProgramVersion.h"
+#include "platform/scanning/SaneStatusText.h"
+#include "core/settings/SettingsRecord.h"
+#include "modes/frmGanzeSeite.h"
+#include "modes/frmPassbild.h"
 
 using namespace PrintFormat;
 

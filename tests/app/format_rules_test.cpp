@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include <gtest/gtest.h>
 
-#include "FormatRules.h"
-#include "PrintFormat.h"
+#include "core/layout/FormatRules.h"
+#include "core/layout/PrintFormat.h"
 
 using namespace PrintFormat;
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include <gtest/gtest.h>
 
-#include "MainWindowLayout.h"
+#include "app/MainWindowLayout.h"
 #include "QtPrinting.h"
 
 using namespace MainWindowLayout;

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "SettingsRecord.h"
+#include "core/settings/SettingsRecord.h"
 
 namespace {
 

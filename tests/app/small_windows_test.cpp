@@ -11,10 +11,10 @@
 
 #include "FakeDialogs.h"
 #include "Form1Fixture.h"
-#include "Form4.h"
-#include "Form5.h"
-#include "Module1.h"
-#include "ProgramVersion.h"
+#include "app/Form4.h"
+#include "app/Form5.h"
+#include "app/Module1.h"
+#include "platform/base/ProgramVersion.h"
 #include "QtPrinting.h"
 
 namespace {

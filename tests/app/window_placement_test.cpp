@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "QtPrinting.h"
-#include "WindowPlacement.h"
+#include "app/WindowPlacement.h"
 
 namespace {
 

@@ -13,17 +13,17 @@
 
 #include <memory>
 
-#include "CheckBox.h"
+#include "platform/widgets/CheckBox.h"
 #include "CupsTestQueue.h"
 #include "FakeClipboard.h"
 #include "FakeDialogs.h"
 #include "FakeScanner.h"
-#include "Form1.h"
-#include "Form6.h"
+#include "app/Form1.h"
+#include "sources/Form6.h"
 #include "PageCheck.h"
 #include "Poppler.h"
-#include "PrintFormat.h"
-#include "QtPrinterSurface.h"
+#include "core/layout/PrintFormat.h"
+#include "platform/printing/QtPrinterSurface.h"
 #include "QtPrinting.h"
 
 namespace {

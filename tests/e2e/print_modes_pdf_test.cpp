@@ -14,11 +14,11 @@
 #include "FakeModeWindowLink.h"
 #include "PageCheck.h"
 #include "Poppler.h"
-#include "QtPrinterSurface.h"
+#include "platform/printing/QtPrinterSurface.h"
 #include "QtPrinting.h"
-#include "WholePageLayout.h"
-#include "frmGanzeSeite.h"
-#include "frmPassbild.h"
+#include "core/modes/WholePageLayout.h"
+#include "modes/frmGanzeSeite.h"
+#include "modes/frmPassbild.h"
 
 namespace {
 

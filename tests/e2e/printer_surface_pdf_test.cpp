@@ -9,9 +9,9 @@
 
 #include "CupsTestQueue.h"
 #include "PageCheck.h"
-#include "Picture.h"
+#include "core/pictures/Picture.h"
 #include "Poppler.h"
-#include "QtPrinterSurface.h"
+#include "platform/printing/QtPrinterSurface.h"
 #include "QtPrinting.h"
 
 namespace {

@@ -20,16 +20,16 @@
 
 #include "FakeClipboard.h"
 #include "FakeDialogs.h"
-#include "Form1.h"
-#include "Form6.h"
-#include "ProgramFolders.h"
+#include "app/Form1.h"
+#include "sources/Form6.h"
+#include "platform/base/ProgramFolders.h"
 #include "QtPrinting.h"
 #include "RecordingPrinterSurface.h"
-#include "SaneScanner.h"
+#include "platform/scanning/SaneScanner.h"
 #include "SaneTestConfig.h"
-#include "ScanWindow.h"
+#include "platform/scanning/ScanWindow.h"
 #include "ScanWindowDriver.h"
-#include "frmtwain.h"
+#include "sources/frmtwain.h"
 
 namespace {
 

@@ -12,19 +12,19 @@
 
 #include <memory>
 
-#include "CheckBox.h"
+#include "platform/widgets/CheckBox.h"
 #include "FakeClipboard.h"
 #include "FakeDialogs.h"
 #include "FakeModeWindowLink.h"
 #include "FakeScanner.h"
-#include "Form1.h"
+#include "app/Form1.h"
 #include "PageCheck.h"
 #include "Poppler.h"
-#include "PrintFormat.h"
-#include "ProgramFolders.h"
-#include "QtPrinterSurface.h"
+#include "core/layout/PrintFormat.h"
+#include "platform/base/ProgramFolders.h"
+#include "platform/printing/QtPrinterSurface.h"
 #include "QtPrinting.h"
-#include "frmGanzeSeite.h"
+#include "modes/frmGanzeSeite.h"
 
 namespace {
 

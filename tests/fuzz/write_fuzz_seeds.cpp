@@ -19,7 +19,7 @@
 #include "HostileMetafiles.h"
 #include "MetafileFixture.h"
 #include "PngBytes.h"
-#include "SettingsRecord.h"
+#include "core/settings/SettingsRecord.h"
 #include "TestPictures.h"
 
 namespace {

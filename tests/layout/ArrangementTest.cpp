@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Arrangement.h"
-#include "PrintFormat.h"
+#include "core/layout/Arrangement.h"
+#include "core/layout/PrintFormat.h"
 
 namespace {
 

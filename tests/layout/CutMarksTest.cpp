@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "CutMarks.h"
-#include "PageGeometry.h"
+#include "core/layout/CutMarks.h"
+#include "core/layout/PageGeometry.h"
 #include "QtPrinting.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "FitPictureToBox.h"
+#include "core/layout/FitPictureToBox.h"
 #include "QtPrinting.h"
 
 namespace {

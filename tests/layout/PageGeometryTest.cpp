@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include <gtest/gtest.h>
 
-#include "PageGeometry.h"
+#include "core/layout/PageGeometry.h"
 
 namespace {
 

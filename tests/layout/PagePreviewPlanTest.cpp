@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "PageGeometry.h"
-#include "PagePreviewPlan.h"
-#include "PrintFormat.h"
+#include "core/layout/PageGeometry.h"
+#include "core/layout/PagePreviewPlan.h"
+#include "core/layout/PrintFormat.h"
 #include "QtPrinting.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include <QImage>
 
-#include "Arrangement.h"
-#include "PagePreview.h"
-#include "PrintFormat.h"
+#include "core/layout/Arrangement.h"
+#include "layout/PagePreview.h"
+#include "core/layout/PrintFormat.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
 

@@ -4,7 +4,7 @@
 #include <QImage>
 
 #include "QtPrinting.h"
-#include "ScaledCopy.h"
+#include "core/layout/ScaledCopy.h"
 #include "TestPictures.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "PrintFormat.h"
-#include "SlotTable.h"
+#include "core/layout/PrintFormat.h"
+#include "core/layout/SlotTable.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "CurrentPicture.h"
-#include "ModeWindowLink.h"
+#include "modes/CurrentPicture.h"
+#include "modes/ModeWindowLink.h"
 
 // The main window as the whole-page and passport windows see it: a current picture with its
 // turned copy and options set by the test, and a record of what the windows ask of it.

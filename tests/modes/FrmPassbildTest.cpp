@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "CheckBox.h"
+#include "platform/widgets/CheckBox.h"
 #include "ModeGeometryExpect.h"
 #include "ModeWindowFixture.h"
-#include "StretchedImage.h"
-#include "Units.h"
-#include "frmPassbild.h"
+#include "modes/StretchedImage.h"
+#include "core/units/Units.h"
+#include "modes/frmPassbild.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "QtPrinting.h"
-#include "TwipsRect.h"
+#include "core/units/TwipsRect.h"
 
 // Rectangles of the layout arithmetic compared edge by edge, to a hundredth of a twip unless
 // told otherwise; a failure names the rectangle.

@@ -10,7 +10,7 @@
 
 #include "FakeDialogs.h"
 #include "FakeModeWindowLink.h"
-#include "ModeWindow.h"
+#include "modes/ModeWindow.h"
 #include "RecordingPrinterSurface.h"
 
 // A tall picture of 300 × 600 pixels (its turned copy 600 × 300) as the main window's

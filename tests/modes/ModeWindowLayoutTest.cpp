@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ModeGeometryExpect.h"
-#include "ModeWindowLayout.h"
+#include "core/modes/ModeWindowLayout.h"
 
 using namespace ModeWindowLayout;
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "ModeGeometryExpect.h"
-#include "PassportLayout.h"
-#include "Units.h"
+#include "core/modes/PassportLayout.h"
+#include "core/units/Units.h"
 
 using namespace PassportLayout;
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "ModeGeometryExpect.h"
-#include "Units.h"
-#include "WholePageLayout.h"
+#include "core/units/Units.h"
+#include "core/modes/WholePageLayout.h"
 
 using namespace WholePageLayout;
 

@@ -12,8 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "AtomicFile.h"
-#include "SystemErrorText.h"
+#include "platform/base/AtomicFile.h"
+#include "platform/base/SystemErrorText.h"
 
 namespace {
 

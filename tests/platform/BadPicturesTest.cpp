@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "BadPictureCorpus.h"
-#include "PictureFile.h"
+#include "platform/pictures/PictureFile.h"
 #include "QtPrinting.h"
 
 namespace {

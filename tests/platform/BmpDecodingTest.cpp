@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "BmpBytes.h"
-#include "Dib.h"
-#include "PictureFile.h"
+#include "platform/pictures/Dib.h"
+#include "platform/pictures/PictureFile.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
 

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "BoundedPainting.h"
+#include "platform/pictures/BoundedPainting.h"
 #include "QtPrinting.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SystemClipboard.h"
+#include "platform/pictures/SystemClipboard.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "EmfFile.h"
-#include "EmfRecordLimit.h"
+#include "platform/pictures/EmfFile.h"
+#include "platform/pictures/EmfRecordLimit.h"
 #include "HostileMetafiles.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "FileSystemNames.h"
+#include "platform/base/FileSystemNames.h"
 #include "QtPrinting.h"
 
 namespace {

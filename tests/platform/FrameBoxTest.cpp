@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "FrameBox.h"
+#include "platform/widgets/FrameBox.h"
 #include "QtPrinting.h"
 
 namespace {

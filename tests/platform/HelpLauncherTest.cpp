@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeDialogs.h"
-#include "HelpLauncher.h"
+#include "platform/dialogs/HelpLauncher.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "HostileBitmaps.h"
-#include "JpegDecoderMemory.h"
-#include "PictureFile.h"
+#include "platform/pictures/JpegDecoderMemory.h"
+#include "platform/pictures/PictureFile.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
 

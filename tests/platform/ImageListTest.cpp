@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include <gtest/gtest.h>
 
-#include "ImageList.h"
+#include "core/pictures/ImageList.h"
 #include "QtPrinting.h"
 
 namespace {

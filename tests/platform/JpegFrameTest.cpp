@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "JpegFrame.h"
+#include "platform/pictures/JpegFrame.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "MetafileFixture.h"
-#include "PictureFile.h"
+#include "platform/pictures/PictureFile.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
 

@@ -17,9 +17,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "FileSystemNames.h"
+#include "platform/base/FileSystemNames.h"
 #include "HostileBitmaps.h"
-#include "PictureFile.h"
+#include "platform/pictures/PictureFile.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "PictureFile.h"
-#include "PngChunks.h"
+#include "platform/pictures/PictureFile.h"
+#include "platform/pictures/PngChunks.h"
 #include "PngBytes.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"

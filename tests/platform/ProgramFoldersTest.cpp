@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ProgramFolders.h"
+#include "platform/base/ProgramFolders.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 
 #include <functional>
 
-#include "GermanTranslations.h"
-#include "PrinterSettings.h"
-#include "QtDialogs.h"
+#include "platform/dialogs/GermanTranslations.h"
+#include "platform/printing/PrinterSettings.h"
+#include "platform/dialogs/QtDialogs.h"
 #include "QtPrinting.h"
 
 namespace {

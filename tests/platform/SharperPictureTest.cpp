@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "PictureFile.h"
+#include "platform/pictures/PictureFile.h"
 #include "QtPrinting.h"
-#include "SharperPicture.h"
+#include "platform/pictures/SharperPicture.h"
 #include "TestPictures.h"
 
 using namespace TestPictures;

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "WmfBudget.h"
+#include "platform/pictures/WmfBudget.h"
 
 namespace {
 

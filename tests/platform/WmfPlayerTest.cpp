@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "HostileBitmaps.h"
-#include "WmfPlayer.h"
+#include "platform/pictures/WmfPlayer.h"
 
 namespace {
 

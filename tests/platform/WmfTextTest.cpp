@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "QtPrinting.h"
-#include "WmfText.h"
+#include "platform/pictures/WmfText.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "PageGeometry.h"
-#include "PagePrintJob.h"
-#include "PrintFormat.h"
+#include "core/layout/PageGeometry.h"
+#include "print/PagePrintJob.h"
+#include "core/layout/PrintFormat.h"
 #include "QtPrinting.h"
 #include "RecordingPrinterSurface.h"
-#include "SlotTable.h"
+#include "core/layout/SlotTable.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "PageGeometry.h"
-#include "PaperPlacement.h"
+#include "core/layout/PageGeometry.h"
+#include "core/print/PaperPlacement.h"
 #include "QtPrinting.h"
 
 namespace {

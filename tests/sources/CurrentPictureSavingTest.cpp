@@ -9,9 +9,9 @@
 
 #include <unistd.h>
 
-#include "CurrentPictureSaving.h"
+#include "sources/CurrentPictureSaving.h"
 #include "FakeDialogs.h"
-#include "PictureFile.h"
+#include "platform/pictures/PictureFile.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string>
 
-#include "DriveRoots.h"
+#include "sources/DriveRoots.h"
 #include "QtPrinting.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "Form6.h"
-#include "MainWindowLink.h"
+#include "sources/Form6.h"
+#include "sources/MainWindowLink.h"
 
 // Records what the open dialog and the scan routing window ask of the main window, and what the
 // open dialog's public members held at the moment it called datei_öffnen or Einfügen. form6()

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include <gtest/gtest.h>
 
-#include "FilePattern.h"
-#include "Form6.h"
+#include "sources/FilePattern.h"
+#include "sources/Form6.h"
 #include "QtPrinting.h"
-#include "PathInFolder.h"
+#include "platform/base/PathInFolder.h"
 
 namespace {
 

@@ -21,13 +21,13 @@
 #include <unistd.h>
 
 #include "FakeClipboard.h"
-#include "DirectoryList.h"
-#include "DriveList.h"
+#include "sources/DirectoryList.h"
+#include "sources/DriveList.h"
 #include "FakeDialogs.h"
 #include "FakeMainWindowLink.h"
-#include "FileSystemNames.h"
-#include "FileList.h"
-#include "Form6.h"
+#include "platform/base/FileSystemNames.h"
+#include "sources/FileList.h"
+#include "sources/Form6.h"
 #include "HostileBitmaps.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"

@@ -15,11 +15,11 @@
 #include "FakeClipboard.h"
 #include "FakeDialogs.h"
 #include "FakeMainWindowLink.h"
-#include "Form6.h"
-#include "PictureFile.h"
+#include "sources/Form6.h"
+#include "platform/pictures/PictureFile.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
-#include "frmtwain.h"
+#include "sources/frmtwain.h"
 
 namespace {
 

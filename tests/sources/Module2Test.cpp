@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "FakeDialogs.h"
-#include "Module2.h"
-#include "PictureFile.h"
+#include "core/scanning/Module2.h"
+#include "platform/pictures/PictureFile.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include <gtest/gtest.h>
 
-#include "PicturePreparation.h"
+#include "sources/PicturePreparation.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "PictureTurn.h"
+#include "sources/PictureTurn.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
 

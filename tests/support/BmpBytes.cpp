@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "BmpBytes.h"
 
-#include "LittleEndian.h"
+#include "platform/pictures/LittleEndian.h"
 
 namespace BmpBytes {
 namespace {

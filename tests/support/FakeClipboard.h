@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "Clipboard.h"
+#include "platform/pictures/Clipboard.h"
 
 // A clipboard of the test's own: it holds what the test put there, nothing else.
 class FakeClipboard : public Clipboard {

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <vector>
 
-#include "Dialogs.h"
+#include "core/dialogs/Dialogs.h"
 
 // Scripted dialogs for tests: every call is recorded; the answers to Yes/No questions and the
 // save dialog's file names are taken from queues filled beforehand. A box with only "OK"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ScanBmpFile.h"
+#include "platform/scanning/ScanBmpFile.h"
 
 void FakeScanner::scan(const QString& bmpPath, Done done)
 {

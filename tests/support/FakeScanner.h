@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "Scanner.h"
+#include "platform/scanning/Scanner.h"
 
 // A scanner the test drives: scan() only records the request; the test then ends the scan with
 // deliver() (the picture written as the real scanner writes it) or fail().

@@ -7,7 +7,7 @@
 #include <initializer_list>
 
 #include "HostileBitmaps.h"
-#include "LittleEndian.h"
+#include "platform/pictures/LittleEndian.h"
 
 namespace HostileMetafiles {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <ostream>
 
-#include "TwipsRect.h"
+#include "core/units/TwipsRect.h"
 
 // Readable GoogleTest failure output for the Qt and program types the tests compare.
 void PrintTo(const QString& value, std::ostream* os);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "RecordingPrinterSurface.h"
 
-#include "Picture.h"
+#include "core/pictures/Picture.h"
 
 RecordingPrinterSurface::RecordingPrinterSurface(int portraitWidth, int portraitHeight)
     : m_portraitWidth(portraitWidth)

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "PrinterSurface.h"
+#include "platform/printing/PrinterSurface.h"
 
 // A printer surface that only records what is asked of it, for tests of the printing code.
 // Its sheet is A4 unless told otherwise, turned by setOrientation like a real printer's.

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SaneSession.h"
+#include "platform/scanning/SaneSession.h"
 
 // The scanner tests run on the private SANE configuration written by scripts/sane-test-backend
 // (ctest runs it first and names it in SANE_CONFIG_DIR). They fail, never skip, without it, and

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ScanWindow.h"
+#include "platform/scanning/ScanWindow.h"
 
 namespace ScanWindowDriver {
 

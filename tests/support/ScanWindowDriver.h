@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "Scanner.h"
+#include "platform/scanning/Scanner.h"
 
 class ScanWindow;
 

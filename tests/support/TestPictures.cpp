@@ -17,7 +17,7 @@
 
 #include <libheif/heif.h>
 
-#include "LittleEndian.h"
+#include "platform/pictures/LittleEndian.h"
 
 namespace TestPictures {
 

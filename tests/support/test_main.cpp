@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "HangWatchdog.h"
-#include "ProgramFont.h"
+#include "platform/widgets/ProgramFont.h"
 
 int main(int argc, char** argv)
 {

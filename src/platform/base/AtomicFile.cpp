@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "AtomicFile.h"
+#include "platform/base/AtomicFile.h"
 
 #include <QRandomGenerator>
 
@@ -11,8 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "FileSystemNames.h"
-#include "SystemErrorText.h"
+#include "platform/base/FileSystemNames.h"
+#include "platform/base/SystemErrorText.h"
 
 namespace AtomicFile {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "FileSystemNames.h"
+#include "platform/base/FileSystemNames.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "Windows1252.h"
+#include "platform/base/Windows1252.h"
 
 namespace FileSystemNames {
 namespace {

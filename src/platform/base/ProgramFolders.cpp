@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "ProgramFolders.h"
+#include "platform/base/ProgramFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include "PathInFolder.h"
-#include "ProgramVersion.h"
+#include "platform/base/PathInFolder.h"
+#include "platform/base/ProgramVersion.h"
 
 const QString ProgramFolders::kSettingsFileName = QStringLiteral("Kaleoform V" KALEOFORM_VERSION_MAJOR_MINOR ".ini");
 

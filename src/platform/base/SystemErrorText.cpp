@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "SystemErrorText.h"
+#include "platform/base/SystemErrorText.h"
 
 #include <cerrno>
 #include <cstring>

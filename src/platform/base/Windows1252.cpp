@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "Windows1252.h"
+#include "platform/base/Windows1252.h"
 
 namespace Windows1252 {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "GermanTranslations.h"
+#include "platform/dialogs/GermanTranslations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "HelpLauncher.h"
+#include "platform/dialogs/HelpLauncher.h"
 
 #include <QFileInfo>
 #include <QProcess>
 
-#include "Dialogs.h"
-#include "GermanQuotes.h"
+#include "core/dialogs/Dialogs.h"
+#include "platform/base/GermanQuotes.h"
 
 HelpLauncher::HelpLauncher(QString helpFile, Dialogs& dialogs, QString opener)
     : m_helpFile(std::move(helpFile))

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "QtDialogs.h"
+#include "platform/dialogs/QtDialogs.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
@@ -9,7 +9,7 @@
 #include <QPrinter>
 #include <QPushButton>
 
-#include "PrinterSettings.h"
+#include "platform/printing/PrinterSettings.h"
 
 namespace {
 

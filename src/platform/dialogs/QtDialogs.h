@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "Dialogs.h"
+#include "core/dialogs/Dialogs.h"
 
 // The program's dialogs as Qt shows them: QMessageBox, QFileDialog and QPrintDialog, modal to
 // the parent widget (the main window once it exists). Button texts are German once

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "BitmapCompleteness.h"
+#include "platform/pictures/BitmapCompleteness.h"
 
 #include <optional>
 
-#include "Dib.h"
-#include "LittleEndian.h"
+#include "platform/pictures/Dib.h"
+#include "platform/pictures/LittleEndian.h"
 
 namespace {
 

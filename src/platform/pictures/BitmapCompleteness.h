@@ -3,7 +3,7 @@
 
 #include <QByteArrayView>
 
-#include "PictureKind.h"
+#include "platform/pictures/PictureKind.h"
 
 // Whether a BMP, GIF or JPEG file holds all of its picture. Qt's decoders read a file that
 // stops early as a picture with a grey or blank rest and report success; these checks find

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "BmpFile.h"
+#include "platform/pictures/BmpFile.h"
 
 #include <cstdlib>
 #include <limits>
 #include <optional>
 
-#include "DibDecoder.h"
-#include "LittleEndian.h"
+#include "platform/pictures/DibDecoder.h"
+#include "platform/pictures/LittleEndian.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "BoundedPainting.h"
+#include "platform/pictures/BoundedPainting.h"
 
 #include <QPaintEngine>
 #include <QPainter>

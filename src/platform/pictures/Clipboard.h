@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "Picture.h"
+#include "core/pictures/Picture.h"
 
 // The clipboard as far as pictures go. The program has one, the system's; tests hand the
 // windows a fake. Used on the GUI thread only.

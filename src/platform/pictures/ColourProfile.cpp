@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "ColourProfile.h"
+#include "platform/pictures/ColourProfile.h"
 
 #include <QColorSpace>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "Dib.h"
+#include "platform/pictures/Dib.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <limits>
 
-#include "DibDecoder.h"
-#include "LittleEndian.h"
+#include "platform/pictures/DibDecoder.h"
+#include "platform/pictures/LittleEndian.h"
 
 namespace {
 

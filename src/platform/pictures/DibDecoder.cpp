@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "DibDecoder.h"
+#include "platform/pictures/DibDecoder.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <limits>
 
-#include "LittleEndian.h"
+#include "platform/pictures/LittleEndian.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "Dib.h"
+#include "platform/pictures/Dib.h"
 
 // The bitmaps whose pixels the program decodes itself, because Qt's BMP reader gets them wrong:
 // 16-bit bitmaps and bitmaps with bit masks (BI_BITFIELDS), whose channels Qt shifts instead of

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "EmfFile.h"
+#include "platform/pictures/EmfFile.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "BoundedPainting.h"
-#include "EmfRecordLimit.h"
-#include "LittleEndian.h"
+#include "platform/pictures/BoundedPainting.h"
+#include "platform/pictures/EmfRecordLimit.h"
+#include "platform/pictures/LittleEndian.h"
 
 namespace {
 

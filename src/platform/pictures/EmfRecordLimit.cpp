@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "EmfRecordLimit.h"
+#include "platform/pictures/EmfRecordLimit.h"
 
 #include <QtEndian>
 
 #include <cstdlib>
 
-#include "LittleEndian.h"
+#include "platform/pictures/LittleEndian.h"
 
 namespace EmfRecordLimit {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "FileFingerprint.h"
+#include "platform/pictures/FileFingerprint.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "FileSystemNames.h"
+#include "platform/base/FileSystemNames.h"
 
 namespace FileFingerprint {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "HeifFile.h"
+#include "platform/pictures/HeifFile.h"
 
 #include <QColorSpace>
 
@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "FileSystemNames.h"
+#include "platform/base/FileSystemNames.h"
 
 namespace {
 

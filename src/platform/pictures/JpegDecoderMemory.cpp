@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "JpegDecoderMemory.h"
+#include "platform/pictures/JpegDecoderMemory.h"
 
 #include <QByteArray>
 #include <QImageReader>

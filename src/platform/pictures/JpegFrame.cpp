@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "JpegFrame.h"
+#include "platform/pictures/JpegFrame.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "OpaqueImage.h"
+#include "platform/pictures/OpaqueImage.h"
 
 #include <QPainter>
 

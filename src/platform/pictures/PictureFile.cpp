@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "PictureFile.h"
+#include "platform/pictures/PictureFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -14,22 +14,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "AtomicFile.h"
-#include "BitmapCompleteness.h"
-#include "BmpFile.h"
-#include "ColourProfile.h"
-#include "EmfFile.h"
-#include "FileFingerprint.h"
-#include "FileSystemNames.h"
-#include "GermanQuotes.h"
-#include "HeifFile.h"
-#include "JpegFrame.h"
-#include "OpaqueImage.h"
-#include "PictureKind.h"
-#include "PngChunks.h"
-#include "PngTransparentColour.h"
-#include "Units.h"
-#include "WmfFile.h"
+#include "platform/base/AtomicFile.h"
+#include "platform/pictures/BitmapCompleteness.h"
+#include "platform/pictures/BmpFile.h"
+#include "platform/pictures/ColourProfile.h"
+#include "platform/pictures/EmfFile.h"
+#include "platform/pictures/FileFingerprint.h"
+#include "platform/base/FileSystemNames.h"
+#include "platform/base/GermanQuotes.h"
+#include "platform/pictures/HeifFile.h"
+#include "platform/pictures/JpegFrame.h"
+#include "platform/pictures/OpaqueImage.h"
+#include "platform/pictures/PictureKind.h"
+#include "platform/pictures/PngChunks.h"
+#include "platform/pictures/PngTransparentColour.h"
+#include "core/units/Units.h"
+#include "platform/pictures/WmfFile.h"
 
 namespace {
 

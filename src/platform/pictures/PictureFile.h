@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "Picture.h"
+#include "core/pictures/Picture.h"
 
 // Reading picture files (BMP, GIF, JPEG, PNG, TIFF, WebP, HEIF, WMF, EMF) and writing BMP files.
 //

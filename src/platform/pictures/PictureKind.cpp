@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "PictureKind.h"
+#include "platform/pictures/PictureKind.h"
 
-#include "EmfFile.h"
-#include "HeifFile.h"
-#include "WmfFile.h"
+#include "platform/pictures/EmfFile.h"
+#include "platform/pictures/HeifFile.h"
+#include "platform/pictures/WmfFile.h"
 
 PictureKind pictureKindOf(QByteArrayView head)
 {

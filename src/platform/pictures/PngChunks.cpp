@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "PngChunks.h"
+#include "platform/pictures/PngChunks.h"
 
 #include <QtEndian>
 

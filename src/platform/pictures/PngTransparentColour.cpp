@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "PngTransparentColour.h"
+#include "platform/pictures/PngTransparentColour.h"
 
 #include <QList>
 #include <QtEndian>
 
-#include "PngChunks.h"
+#include "platform/pictures/PngChunks.h"
 
 namespace {
 

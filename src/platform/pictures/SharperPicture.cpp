@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "SharperPicture.h"
+#include "platform/pictures/SharperPicture.h"
 
 #include <QTransform>
 
 #include <algorithm>
 #include <cmath>
 
-#include "PictureFile.h"
-#include "Units.h"
+#include "platform/pictures/PictureFile.h"
+#include "core/units/Units.h"
 
 namespace SharperPicture {
 

@@ -4,7 +4,7 @@
 #include <QSize>
 #include <QSizeF>
 
-#include "Picture.h"
+#include "core/pictures/Picture.h"
 
 // A slot keeps its picture at most 1200 pixels on the longer side: a 13 × 18 cm print gets
 // 169 pixels per inch from it, the whole-page print 114. For printing, a picture that came

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "SystemClipboard.h"
+#include "platform/pictures/SystemClipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 
-#include "OpaqueImage.h"
+#include "platform/pictures/OpaqueImage.h"
 
 bool SystemClipboard::hasPicture() const
 {

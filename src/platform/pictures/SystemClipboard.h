@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "Clipboard.h"
+#include "platform/pictures/Clipboard.h"
 
 // The system clipboard through QGuiApplication::clipboard(); needs a QGuiApplication. Any
 // image format Qt reads counts as a picture; transparent parts come out white.

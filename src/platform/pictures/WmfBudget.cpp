@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "WmfBudget.h"
+#include "platform/pictures/WmfBudget.h"
 
 #include <QPainter>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "WmfFile.h"
+#include "platform/pictures/WmfFile.h"
 
 #include <QPainter>
 
-#include "LittleEndian.h"
-#include "WmfPlayer.h"
+#include "platform/pictures/LittleEndian.h"
+#include "platform/pictures/WmfPlayer.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-#include "WmfRecord.h"
+#include "platform/pictures/WmfRecord.h"
 
 // A Windows metafile (.wmf) held in memory: its logical frame, its size in himetric and a
 // renderer that plays its records with our own WmfPlayer onto a QImage.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "WmfPlayer.h"
+#include "platform/pictures/WmfPlayer.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -10,7 +10,7 @@
 #include <functional>
 #include <numbers>
 
-#include "Dib.h"
+#include "platform/pictures/Dib.h"
 
 namespace {
 

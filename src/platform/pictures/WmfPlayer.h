@@ -16,9 +16,9 @@
 #include <variant>
 #include <vector>
 
-#include "WmfBudget.h"
-#include "WmfRecord.h"
-#include "WmfText.h"
+#include "platform/pictures/WmfBudget.h"
+#include "platform/pictures/WmfRecord.h"
+#include "platform/pictures/WmfText.h"
 
 class QPainter;
 

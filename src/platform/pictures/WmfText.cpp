@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "WmfText.h"
+#include "platform/pictures/WmfText.h"
 
-#include "Windows1252.h"
+#include "platform/base/Windows1252.h"
 
 namespace {
 

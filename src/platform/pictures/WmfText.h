@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "WmfRecord.h"
+#include "platform/pictures/WmfRecord.h"
 
 // The text records of a Windows metafile: the logical font a CreateFontIndirect record makes
 // and the strings of TextOut and ExtTextOut. Strings are single bytes in the font's code page;

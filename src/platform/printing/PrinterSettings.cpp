@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "PrinterSettings.h"
+#include "platform/printing/PrinterSettings.h"
 
 #include <QPrintEngine>
 

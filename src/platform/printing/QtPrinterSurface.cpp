@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "QtPrinterSurface.h"
+#include "platform/printing/QtPrinterSurface.h"
 
 #include <QPageLayout>
 #include <QPrinter>
@@ -8,9 +8,9 @@
 
 #include <cmath>
 
-#include "GermanQuotes.h"
-#include "Picture.h"
-#include "Units.h"
+#include "platform/base/GermanQuotes.h"
+#include "core/pictures/Picture.h"
+#include "core/units/Units.h"
 
 namespace {
 

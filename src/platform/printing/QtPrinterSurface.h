@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QString>
 
-#include "PrinterSurface.h"
+#include "platform/printing/PrinterSurface.h"
 
 class QPrinter;
 

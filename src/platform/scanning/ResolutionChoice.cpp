@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "ResolutionChoice.h"
+#include "platform/scanning/ResolutionChoice.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "SaneScanner.h"
+#include "platform/scanning/SaneScanner.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -10,8 +10,8 @@
 
 #include <algorithm>
 
-#include "SaneStatusText.h"
-#include "ScanWindow.h"
+#include "platform/scanning/SaneStatusText.h"
+#include "platform/scanning/ScanWindow.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <memory>
 #include <optional>
 
-#include "ResolutionChoice.h"
-#include "SaneSession.h"
-#include "Scanner.h"
+#include "platform/scanning/ResolutionChoice.h"
+#include "platform/scanning/SaneSession.h"
+#include "platform/scanning/Scanner.h"
 
 class QThread;
 class ScanWindow;

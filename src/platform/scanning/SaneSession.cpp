@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "SaneSession.h"
+#include "platform/scanning/SaneSession.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -13,9 +13,9 @@
 #include <cstring>
 #include <vector>
 
-#include "SaneStatusText.h"
-#include "ScanBmpFile.h"
-#include "ScanLineFormat.h"
+#include "platform/scanning/SaneStatusText.h"
+#include "platform/scanning/ScanBmpFile.h"
+#include "platform/scanning/ScanLineFormat.h"
 
 namespace {
 

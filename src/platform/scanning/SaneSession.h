@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-#include "ResolutionChoice.h"
+#include "platform/scanning/ResolutionChoice.h"
 
 // A device the scanner library found: its name for opening, and vendor and model for people.
 struct ScanDevice {

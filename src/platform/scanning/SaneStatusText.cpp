@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "SaneStatusText.h"
+#include "platform/scanning/SaneStatusText.h"
 
 #include <sane/sane.h>
 

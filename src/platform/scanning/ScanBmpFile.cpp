@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "ScanBmpFile.h"
+#include "platform/scanning/ScanBmpFile.h"
 
 #include <QSaveFile>
 #include <QtEndian>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "ScanLineFormat.h"
+#include "platform/scanning/ScanLineFormat.h"
 
 #include <cstring>
 

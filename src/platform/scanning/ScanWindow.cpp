@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "ScanWindow.h"
+#include "platform/scanning/ScanWindow.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "SmallWindow.h"
+#include "platform/widgets/SmallWindow.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "AccessibleRoles.h"
+#include "platform/widgets/AccessibleRoles.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -7,7 +7,7 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "OptionButton.h"
+#include "platform/widgets/OptionButton.h"
 
 namespace {
 

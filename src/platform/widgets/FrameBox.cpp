@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "FrameBox.h"
+#include "platform/widgets/FrameBox.h"
 
 #include <QPainter>
 #include <QStyle>

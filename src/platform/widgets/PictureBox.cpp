@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "PictureBox.h"
+#include "platform/widgets/PictureBox.h"
 
 #include <QPainter>
 #include <QResizeEvent>

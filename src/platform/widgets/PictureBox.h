@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "TwipsRect.h"
+#include "core/units/TwipsRect.h"
 
 // A picture box with persistent drawing: what is drawn into it is kept in an image of the
 // box's size and survives repaints until it is cleared. Coordinates are twips of the box.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "PictureButton.h"
+#include "platform/widgets/PictureButton.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "ProgramFont.h"
+#include "platform/widgets/ProgramFont.h"
 
 #include <QApplication>
 #include <QFont>

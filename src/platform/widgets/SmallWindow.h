@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-#include "TwipsRect.h"
+#include "core/units/TwipsRect.h"
 
 // Placing the program's fixed-size windows and giving them their keys.
 namespace SmallWindow {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "QtPrinting.h"
-#include "ResolutionChoice.h"
+#include "platform/scanning/ResolutionChoice.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <optional>
 
 #include "QtPrinting.h"
-#include "SaneScanner.h"
+#include "platform/scanning/SaneScanner.h"
 #include "SaneTestConfig.h"
-#include "ScanWindow.h"
+#include "platform/scanning/ScanWindow.h"
 #include "ScanWindowDriver.h"
 
 namespace {

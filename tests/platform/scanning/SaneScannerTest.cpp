@@ -24,11 +24,11 @@
 #include <memory>
 #include <optional>
 
-#include "PictureFile.h"
+#include "platform/pictures/PictureFile.h"
 #include "QtPrinting.h"
-#include "SaneScanner.h"
+#include "platform/scanning/SaneScanner.h"
 #include "SaneTestConfig.h"
-#include "ScanWindow.h"
+#include "platform/scanning/ScanWindow.h"
 #include "ScanWindowDriver.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "PictureFile.h"
+#include "platform/pictures/PictureFile.h"
 #include "QtPrinting.h"
-#include "ScanBmpFile.h"
+#include "platform/scanning/ScanBmpFile.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "ScanLineFormat.h"
+#include "platform/scanning/ScanLineFormat.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ScanWindow.h"
+#include "platform/scanning/ScanWindow.h"
 
 namespace {
 
