@@ -17,9 +17,9 @@ struct ChildRun {
     double milliseconds = 0;    // wall-clock, start to exit
     double cpuMilliseconds = 0; // user and system time of the child
     long maxRssKilobytes = 0;
-    int exitCode = -1;          // -1 when it ended by a signal or was stopped
+    int exitCode = -1; // -1 when it ended by a signal or was stopped
     bool timedOut = false;
-    std::string output;         // the first line it printed
+    std::string output; // the first line it printed
 };
 
 // Runs `arguments` with its standard output in `outputFile`; nullopt when it does not start or fails.

@@ -88,25 +88,53 @@ std::vector<HostileFile> hostileFiles()
     using namespace HostileBitmaps;
     using namespace HostileMetafiles;
     return {
-        {"progressive-30000.jpg", "progressive JPEG claiming 30000 x 30000", bytes([] { return jpegClaiming({30000, 30000}, true); })},
-        {"progressive-46000.jpg", "progressive JPEG claiming 46000 x 46000", bytes([] { return jpegClaiming({46000, 46000}, true); })},
-        {"progressive-7000.jpg", "progressive JPEG claiming 7000 x 5000 (within the limit)", bytes([] { return jpegClaiming({7000, 5000}, true); })},
-        {"baseline-30000.jpg", "baseline JPEG claiming 30000 x 30000", bytes([] { return jpegClaiming({30000, 30000}, false); })},
-        {"baseline-65000.jpg", "baseline JPEG claiming 65000 x 65000", bytes([] { return jpegClaiming({65000, 65000}, false); })},
-        {"bomb-16000.gif", "GIF of 35 bytes claiming 16000 x 16000", bytes([] { return gifClaiming({16000, 16000}); })},
-        {"bomb-5600.gif", "GIF of 35 bytes claiming 5600 x 5600 (within the limit)", bytes([] { return gifClaiming({5600, 5600}); })},
-        {"bomb-16000.bmp", "RLE8 BMP of 1 KB claiming 16000 x 16000", bytes([] { return rle8BmpClaiming({16000, 16000}); })},
-        {"bomb-5600.bmp", "RLE8 BMP of 1 KB claiming 5600 x 5600 (within the limit)", bytes([] { return rle8BmpClaiming({5600, 5600}); })},
+        {"progressive-30000.jpg", "progressive JPEG claiming 30000 x 30000", bytes([] {
+             return jpegClaiming({30000, 30000}, true);
+         })},
+        {"progressive-46000.jpg", "progressive JPEG claiming 46000 x 46000", bytes([] {
+             return jpegClaiming({46000, 46000}, true);
+         })},
+        {"progressive-7000.jpg", "progressive JPEG claiming 7000 x 5000 (within the limit)", bytes([] {
+             return jpegClaiming({7000, 5000}, true);
+         })},
+        {"baseline-30000.jpg", "baseline JPEG claiming 30000 x 30000", bytes([] {
+             return jpegClaiming({30000, 30000}, false);
+         })},
+        {"baseline-65000.jpg", "baseline JPEG claiming 65000 x 65000", bytes([] {
+             return jpegClaiming({65000, 65000}, false);
+         })},
+        {"bomb-16000.gif", "GIF of 35 bytes claiming 16000 x 16000", bytes([] {
+             return gifClaiming({16000, 16000});
+         })},
+        {"bomb-5600.gif", "GIF of 35 bytes claiming 5600 x 5600 (within the limit)", bytes([] {
+             return gifClaiming({5600, 5600});
+         })},
+        {"bomb-16000.bmp", "RLE8 BMP of 1 KB claiming 16000 x 16000", bytes([] {
+             return rle8BmpClaiming({16000, 16000});
+         })},
+        {"bomb-5600.bmp", "RLE8 BMP of 1 KB claiming 5600 x 5600 (within the limit)", bytes([] {
+             return rle8BmpClaiming({5600, 5600});
+         })},
         {"scan-600dpi.bmp", "honest A4 scan at 600 dpi, 5000 x 7100 BMP (106 MB)", writeScan},
-        {"ellipses-200000.emf", "EMF of 200,000 ellipses, each a quarter of the picture", bytes([] { return emfEllipses(200000, true); })},
+        {"ellipses-200000.emf", "EMF of 200,000 ellipses, each a quarter of the picture",
+         bytes([] { return emfEllipses(200000, true); })},
         {"ellipses-1000000.emf", "EMF of 1,000,000 small ellipses", bytes([] { return emfEllipses(1000000, false); })},
         {"savedc-4000000.emf", "EMF of 4,000,000 SaveDC records", bytes([] { return emfSavedStates(4000000); })},
-        {"bitmap-30000.emf", "EMF with a StretchDIBits bitmap claiming 30000 x 30000", bytes([] { return emfStretchedBitmap({30000, 30000}); })},
-        {"patterns-700.wmf", "WMF of 700 pattern brushes of 2048 x 2048 (RLE8)", bytes([] { return wmfPatternBrushes(700, {2048, 2048}); })},
-        {"stretchdib-200.wmf", "WMF of 200 StretchDIBs of 5600 x 5600 (RLE8) into one unit", bytes([] { return wmfStretchedBitmaps(200, {5600, 5600}); })},
-        {"exclude-clip-60000.wmf", "WMF of 60,000 excluded clip rectangles", [](const QString& path) { return writeRepeatingWmf(RepeatedWmfRecord::ExcludeClipRect, 60000, path); }},
-        {"rectangles-60000.wmf", "WMF of 60,000 rectangles over the whole picture", [](const QString& path) { return writeRepeatingWmf(RepeatedWmfRecord::WholeRectangle, 60000, path); }},
-        {"wide-pen-200.wmf", "WMF of 200 polylines of 8000 points, pen 30000 units wide", [](const QString& path) { return writeRepeatingWmf(RepeatedWmfRecord::WidePenPolyline, 200, path); }},
+        {"bitmap-30000.emf", "EMF with a StretchDIBits bitmap claiming 30000 x 30000", bytes([] {
+             return emfStretchedBitmap({30000, 30000});
+         })},
+        {"patterns-700.wmf", "WMF of 700 pattern brushes of 2048 x 2048 (RLE8)", bytes([] {
+             return wmfPatternBrushes(700, {2048, 2048});
+         })},
+        {"stretchdib-200.wmf", "WMF of 200 StretchDIBs of 5600 x 5600 (RLE8) into one unit", bytes([] {
+             return wmfStretchedBitmaps(200, {5600, 5600});
+         })},
+        {"exclude-clip-60000.wmf", "WMF of 60,000 excluded clip rectangles",
+         [](const QString& path) { return writeRepeatingWmf(RepeatedWmfRecord::ExcludeClipRect, 60000, path); }},
+        {"rectangles-60000.wmf", "WMF of 60,000 rectangles over the whole picture",
+         [](const QString& path) { return writeRepeatingWmf(RepeatedWmfRecord::WholeRectangle, 60000, path); }},
+        {"wide-pen-200.wmf", "WMF of 200 polylines of 8000 points, pen 30000 units wide",
+         [](const QString& path) { return writeRepeatingWmf(RepeatedWmfRecord::WidePenPolyline, 200, path); }},
         {"text-100000.wmf", "WMF of 100,000 lines of text", bytes([] { return wmfTextLines(100000); })},
     };
 }

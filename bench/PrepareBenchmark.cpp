@@ -98,8 +98,8 @@ int compare(const std::string& self, int runs)
 
     const double oursMedian = median(oursSeries.milliseconds);
     const double vipsMedian = median(vipsSeries.milliseconds);
-    std::printf("\nPreparing a %d x %d JPEG for a slot, median of %d runs, each a process of its own:\n",
-                kPhotoWidth, kPhotoHeight, runs);
+    std::printf("\nPreparing a %d x %d JPEG for a slot, median of %d runs, each a process of its own:\n", kPhotoWidth,
+                kPhotoHeight, runs);
     std::printf("  %-38s %8.1f ms   peak %6.1f MB\n", "Kaleoform (decode, reduce, turn)", oursMedian,
                 oursSeries.megabytes());
     if (!loadMs.empty())

@@ -39,15 +39,15 @@
 
 #include "BenchFigures.h"
 #include "app/Form1.h"
-#include "platform/dialogs/GermanTranslations.h"
 #include "layout/PagePreview.h"
-#include "sources/PictureTurn.h"
-#include "platform/widgets/ProgramFont.h"
 #include "platform/base/ProgramVersion.h"
+#include "platform/dialogs/GermanTranslations.h"
 #include "platform/dialogs/QtDialogs.h"
+#include "platform/pictures/SystemClipboard.h"
 #include "platform/printing/QtPrinterSurface.h"
 #include "platform/scanning/SaneScanner.h"
-#include "platform/pictures/SystemClipboard.h"
+#include "platform/widgets/ProgramFont.h"
+#include "sources/PictureTurn.h"
 
 extern char** environ;
 
@@ -67,8 +67,8 @@ struct ProgramWindow {
     explicit ProgramWindow(const QString& programFolder)
         : printer(QPrinter::HighResolution)
         , printerSurface(printer)
-        , window({ProgramFolders::inOneFolder(programFolder), dialogs, printerSurface, clipboard, scanner, programFolder,
-                  &printer})
+        , window({ProgramFolders::inOneFolder(programFolder), dialogs, printerSurface, clipboard, scanner,
+                  programFolder, &printer})
     {
         dialogs.setParentWidget(&window);
         scanner.setOwner(&window);
@@ -257,8 +257,7 @@ double processorMilliseconds()
     return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
 }
 
-template <typename Step>
-Timing timed(Step step)
+template <typename Step> Timing timed(Step step)
 {
     const Clock::time_point start = Clock::now();
     const double processorStart = processorMilliseconds();
@@ -366,8 +365,7 @@ bool measureStarts(const std::string& self, const std::string& programFolder, in
         for (StartSeries& s : series) {
             const std::optional<Start> start = timeOneStart(self, s.arguments);
             if (!start) {
-                std::fprintf(stderr, "%s did not paint its window within %d s.\n", s.name,
-                             kFirstPaintTimeoutMs / 1000);
+                std::fprintf(stderr, "%s did not paint its window within %d s.\n", s.name, kFirstPaintTimeoutMs / 1000);
                 return false;
             }
             if (run < 0)

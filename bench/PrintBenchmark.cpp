@@ -20,16 +20,16 @@
 #include <fstream>
 #include <string>
 
-#include "core/layout/Arrangement.h"
 #include "BenchFigures.h"
 #include "ChildProcess.h"
+#include "core/layout/Arrangement.h"
 #include "core/layout/PageGeometry.h"
-#include "print/PagePrintJob.h"
-#include "platform/pictures/PictureFile.h"
-#include "sources/PicturePreparation.h"
 #include "core/layout/PrintFormat.h"
-#include "platform/printing/QtPrinterSurface.h"
 #include "core/layout/SlotTable.h"
+#include "platform/pictures/PictureFile.h"
+#include "platform/printing/QtPrinterSurface.h"
+#include "print/PagePrintJob.h"
+#include "sources/PicturePreparation.h"
 
 using namespace Bench;
 
@@ -65,8 +65,8 @@ int printOnce(bool sharp, const QString& pdf, const QStringList& photos)
 {
     SlotTable slots;
     for (int k = 1; k <= photos.size(); ++k) {
-        const PictureLoadResult loaded =
-            loadPicture(photos.at(k - 1), [](QSize natural) { return PicturePreparation::preparedSize(natural); });
+        const PictureLoadResult loaded
+            = loadPicture(photos.at(k - 1), [](QSize natural) { return PicturePreparation::preparedSize(natural); });
         if (!loaded.picture)
             return 1;
         Picture picture = Picture::fromImage(loaded.picture->image);
@@ -80,8 +80,8 @@ int printOnce(bool sharp, const QString& pdf, const QStringList& photos)
     const Arrangement arrangement = arrangePage(slots.arrangementInputs());
     PreviewFrames frames{kPreviewWidth, kPreviewHeight, {}};
     for (int k = 1; k <= 4; ++k)
-        frames.frames.at(std::size_t(k - 1)) =
-            PageGeometry::toPreviewTwips(arrangement.slot(k).rect, kPreviewWidth, kPreviewHeight);
+        frames.frames.at(std::size_t(k - 1))
+            = PageGeometry::toPreviewTwips(arrangement.slot(k).rect, kPreviewWidth, kPreviewHeight);
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -147,7 +147,8 @@ int compare(const std::string& self, int runs)
             return 1;
     }
     const auto command = [&](const char* mode) {
-        std::vector<std::string> arguments{self, "--print", mode, folder.filePath(QStringLiteral("seite.pdf")).toStdString()};
+        std::vector<std::string> arguments{self, "--print", mode,
+                                           folder.filePath(QStringLiteral("seite.pdf")).toStdString()};
         arguments.insert(arguments.end(), photos.begin(), photos.end());
         return arguments;
     };

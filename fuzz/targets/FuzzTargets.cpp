@@ -8,15 +8,15 @@
 
 #include <cmath>
 
+#include "app/MainWindowLayout.h"
+#include "app/WindowPlacement.h"
+#include "core/scanning/Module2.h"
+#include "core/settings/SettingsRecord.h"
+#include "core/units/TwipsRect.h"
 #include "platform/pictures/EmfFile.h"
 #include "platform/pictures/EmfRecordLimit.h"
 #include "platform/pictures/LittleEndian.h"
-#include "app/MainWindowLayout.h"
-#include "core/scanning/Module2.h"
 #include "platform/pictures/PictureFile.h"
-#include "core/settings/SettingsRecord.h"
-#include "core/units/TwipsRect.h"
-#include "app/WindowPlacement.h"
 #include "platform/pictures/WmfFile.h"
 
 namespace FuzzTargets {
@@ -72,7 +72,7 @@ QByteArray asEmfRecords(QByteArrayView records)
     appendU32(file, 0x464D4520);
     appendU32(file, 0x10000);
     appendU32(file, 88 + records.size() + 20);
-    appendU32(file, 0); // records, not checked
+    appendU32(file, 0);  // records, not checked
     appendU32(file, 16); // handles, reserved
     for (int i = 0; i < 3; ++i)
         appendU32(file, 0);
@@ -84,8 +84,7 @@ QByteArray asEmfRecords(QByteArrayView records)
     return file;
 }
 
-template <typename Metafile>
-bool drawsSmall(const Metafile& metafile)
+template <typename Metafile> bool drawsSmall(const Metafile& metafile)
 {
     const QImage image = metafile.render(kSmall);
     return image.isNull() || image.size() == kSmall;
@@ -145,7 +144,8 @@ bool settingsRecord(QByteArrayView input)
     const SettingsReadResult read = SettingsCodec::decode(bytes);
     if (read.optionBytesRead < 0 || read.optionBytesRead > 12)
         return false;
-    if (bytes.size() >= SettingsRecord::kSize && SettingsCodec::encode(read.record) != bytes.left(SettingsRecord::kSize))
+    if (bytes.size() >= SettingsRecord::kSize
+        && SettingsCodec::encode(read.record) != bytes.left(SettingsRecord::kSize))
         return false;
     if (!read.placeUsable)
         return true;

@@ -2,29 +2,29 @@
 #include "app/Form1.h"
 
 #include <QCloseEvent>
-#include <QWindowStateChangeEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindowStateChangeEvent>
 
-#include "platform/widgets/AccessibleRoles.h"
-#include "platform/widgets/CheckBox.h"
 #include "app/Form2.h"
 #include "app/Form4.h"
 #include "app/Form5.h"
-#include "sources/Form6.h"
+#include "core/dialogs/Dialogs.h"
+#include "core/layout/PrintFormat.h"
+#include "layout/PagePreview.h"
 #include "modes/frmGanzeSeite.h"
 #include "modes/frmPassbild.h"
-#include "platform/dialogs/HelpLauncher.h"
-#include "sources/frmtwain.h"
-#include "core/dialogs/Dialogs.h"
-#include "layout/PagePreview.h"
-#include "platform/widgets/PictureBox.h"
-#include "core/layout/PrintFormat.h"
 #include "platform/base/ProgramVersion.h"
+#include "platform/dialogs/HelpLauncher.h"
+#include "platform/widgets/AccessibleRoles.h"
+#include "platform/widgets/CheckBox.h"
+#include "platform/widgets/PictureBox.h"
 #include "platform/widgets/SmallWindow.h"
+#include "sources/Form6.h"
+#include "sources/frmtwain.h"
 
 namespace {
 
@@ -80,8 +80,8 @@ void Form1::connectHandlers()
                 Option_Click(i + 1);
         });
     }
-    const std::pair<CheckBox*, void (Form1::*)()> checks[] = {
-        {c.Check1, &Form1::Check1_Click}, {c.Check2, &Form1::Check2_Click}, {c.Check3, &Form1::Check3_Click}};
+    const std::pair<CheckBox*, void (Form1::*)()> checks[]
+        = {{c.Check1, &Form1::Check1_Click}, {c.Check2, &Form1::Check2_Click}, {c.Check3, &Form1::Check3_Click}};
     for (const auto& [box, handler] : checks)
         connect(box, &QCheckBox::stateChanged, this, [this, handler = handler] { (this->*handler)(); });
 

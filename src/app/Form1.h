@@ -8,15 +8,15 @@
 #include <array>
 #include <memory>
 
-#include "core/layout/Arrangement.h"
-#include "modes/CurrentPicture.h"
 #include "app/Form1Controls.h"
 #include "app/MainWindowLayout.h"
-#include "sources/MainWindowLink.h"
-#include "modes/ModeWindowLink.h"
-#include "core/print/PreviewFrames.h"
-#include "platform/base/ProgramFolders.h"
+#include "core/layout/Arrangement.h"
 #include "core/layout/SlotTable.h"
+#include "core/print/PreviewFrames.h"
+#include "modes/CurrentPicture.h"
+#include "modes/ModeWindowLink.h"
+#include "platform/base/ProgramFolders.h"
+#include "sources/MainWindowLink.h"
 
 class Clipboard;
 class Dialogs;
@@ -65,7 +65,7 @@ private:
     SlotTable m_slotTable; // declared before the names below, which refer into it
 
 public:
-    SlotTable::Records& slots = m_slotTable.records(); // 1 … 4; element 0 stays empty
+    SlotTable::Records& slots = m_slotTable.records();    // 1 … 4; element 0 stays empty
     ImageList& ImageList1 = m_slotTable.loadedPictures(); // item k: slot k's picture as loaded
     ImageList& ImageList2 = m_slotTable.turnedPictures(); // item k: the same picture turned by 90°
     const SlotTable& slotTable() const { return m_slotTable; }

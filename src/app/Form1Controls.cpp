@@ -12,16 +12,16 @@
 #include <QRadioButton>
 #include <QStyle>
 
-#include "platform/widgets/PictureBox.h"
+#include "app/MainWindowLayout.h"
+#include "core/layout/PrintFormat.h"
+#include "core/units/TwipsRect.h"
+#include "platform/base/ProgramVersion.h"
 #include "platform/widgets/AccessibleRoles.h"
 #include "platform/widgets/CheckBox.h"
 #include "platform/widgets/FrameBox.h"
 #include "platform/widgets/OptionButton.h"
+#include "platform/widgets/PictureBox.h"
 #include "platform/widgets/PictureButton.h"
-#include "app/MainWindowLayout.h"
-#include "core/layout/PrintFormat.h"
-#include "platform/base/ProgramVersion.h"
-#include "core/units/TwipsRect.h"
 
 namespace {
 
@@ -50,18 +50,30 @@ const ControlRow kControls[] = {
     {"Text1", Kind::TextBox, "Frame2", "", nullptr, kDesign.text1},
     {"Command1", Kind::PictureButton, "Frame2", "Öffnen", "Datei von Datenträger öffnen", kDesign.command1,
      QStyle::SP_DialogOpenButton},
-    {"Command2", Kind::PictureButton, "Frame2", "Einfügen", "Bild von Zwischenablage einfügen",
-     kDesign.command2, QStyle::SP_FileDialogContentsView},
+    {"Command2", Kind::PictureButton, "Frame2", "Einfügen", "Bild von Zwischenablage einfügen", kDesign.command2,
+     QStyle::SP_FileDialogContentsView},
     {"Command9", Kind::PictureButton, "Frame2", "Bild einlesen", "Bild von einer externen TWAIN-Quelle einfügen",
      kDesign.command9, QStyle::SP_DriveCDIcon},
-    {"Command4", Kind::PictureButton, "Frame2", "Bilddaten verwerfen", "Aktuelles Bild verwerfen",
-     kDesign.command4, QStyle::SP_TrashIcon},
+    {"Command4", Kind::PictureButton, "Frame2", "Bilddaten verwerfen", "Aktuelles Bild verwerfen", kDesign.command4,
+     QStyle::SP_TrashIcon},
     {"Frame3", Kind::Frame, "Frame2", "Funktionen (für aktuelles Bild)", nullptr, kDesign.frame3},
-    {"Check1", Kind::CheckBox, "Frame3", "Seitenverhältnis beibehalten", "Bild nicht verzerrt darstellen",
+    {"Check1",
+     Kind::CheckBox,
+     "Frame3",
+     "Seitenverhältnis beibehalten",
+     "Bild nicht verzerrt darstellen",
      {75, 240, 2310, 375}},
-    {"Check2", Kind::CheckBox, "Frame3", "Schneidmarken drucken",
-     "Schneidmarken drucken, wenn das Bild weiße Ränder hat", {75, 600, 2310, 375}},
-    {"Check3", Kind::CheckBox, "Frame3", "Bild um 90° drehen", "Bildausrichtung um 90° verändern",
+    {"Check2",
+     Kind::CheckBox,
+     "Frame3",
+     "Schneidmarken drucken",
+     "Schneidmarken drucken, wenn das Bild weiße Ränder hat",
+     {75, 600, 2310, 375}},
+    {"Check3",
+     Kind::CheckBox,
+     "Frame3",
+     "Bild um 90° drehen",
+     "Bildausrichtung um 90° verändern",
      {75, 960, 2310, 375}},
     {"Picture9", Kind::Container, "Frame2", nullptr, nullptr, kDesign.picture9},
     {"Picture2", Kind::PictureBox, "Picture9", nullptr, nullptr, kDesign.picture2},
@@ -76,10 +88,10 @@ const ControlRow kControls[] = {
     {"Option8", Kind::Option, "Frame4", "13cm x 18cm", nullptr, {2520, 480, 1575, 255}},
     {"Option9", Kind::Option, "Frame4", "7cm x 10cm", nullptr, {2520, 720, 1575, 255}},
     {"Command3", Kind::Button, "Frame4", "Command3", nullptr, {2520, 1200, 1575, 615}},
-    {"Command5", Kind::PictureButton, "Frame2", "Zurück zu Bild Nr.", "Zum vorherigen Bild gehen",
-     kDesign.command5, QStyle::SP_ArrowLeft},
-    {"Command6", Kind::PictureButton, "Frame2", "Vor zu Bild Nr.", "Zum nächsten Bild springen",
-     kDesign.command6, QStyle::SP_ArrowRight},
+    {"Command5", Kind::PictureButton, "Frame2", "Zurück zu Bild Nr.", "Zum vorherigen Bild gehen", kDesign.command5,
+     QStyle::SP_ArrowLeft},
+    {"Command6", Kind::PictureButton, "Frame2", "Vor zu Bild Nr.", "Zum nächsten Bild springen", kDesign.command6,
+     QStyle::SP_ArrowRight},
     {"Command7", Kind::PictureButton, "Frame2", "Drucker Einrichten", nullptr, kDesign.command7,
      QStyle::SP_FileDialogDetailedView},
     {"Command8", Kind::Button, "Frame2", "Druck starten", nullptr, kDesign.command8},
@@ -147,8 +159,7 @@ QWidget* makeControl(const ControlRow& row, QWidget* parent)
     return widget;
 }
 
-template <typename T>
-T* child(QWidget& root, const char* name)
+template <typename T> T* child(QWidget& root, const char* name)
 {
     return root.findChild<T*>(QString::fromUtf8(name));
 }
@@ -217,7 +228,8 @@ Form1Controls Form1Controls::create(QMainWindow& window, QWidget& central)
         {"hilfe", "Index", "&Index", QKeySequence(Qt::Key_F1)},
         {"hilfe", "über", "Ü&ber Kaleoform V" KALEOFORM_VERSION, QKeySequence()},
     };
-    const std::pair<const char*, const char*> menus[] = {{"Datei", "&Datei"}, {"Extras", "&Extras"}, {"hilfe", "&Hilfe"}};
+    const std::pair<const char*, const char*> menus[]
+        = {{"Datei", "&Datei"}, {"Extras", "&Extras"}, {"hilfe", "&Hilfe"}};
     for (const auto& [menuName, menuCaption] : menus) {
         QMenu* menu = window.menuBar()->addMenu(QString::fromUtf8(menuCaption));
         menu->setObjectName(QString::fromUtf8(menuName));

@@ -8,20 +8,21 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
-#include "platform/widgets/CheckBox.h"
-#include "platform/pictures/Clipboard.h"
 #include "app/Form2.h"
 #include "app/Form4.h"
-#include "sources/Form6.h"
-#include "platform/widgets/PictureBox.h"
-#include "sources/PictureTurn.h"
 #include "app/ProgressText.h"
 #include "core/units/WindowCodes.h"
+#include "platform/pictures/Clipboard.h"
+#include "platform/widgets/CheckBox.h"
+#include "platform/widgets/PictureBox.h"
+#include "sources/Form6.h"
+#include "sources/PictureTurn.h"
 
 Form6& Form1::form6()
 {
     if (!m_form6)
-        m_form6 = std::make_unique<Form6>(*this, m_services.dialogs, m_services.clipboard, m_services.startFolder, this);
+        m_form6
+            = std::make_unique<Form6>(*this, m_services.dialogs, m_services.clipboard, m_services.startFolder, this);
     return *m_form6;
 }
 

@@ -3,11 +3,11 @@
 
 #include <QCoreApplication>
 
-#include "platform/widgets/CheckBox.h"
 #include "core/layout/CutMarks.h"
 #include "core/layout/FitPictureToBox.h"
-#include "layout/PagePreview.h"
 #include "core/layout/PagePreviewPlan.h"
+#include "layout/PagePreview.h"
+#include "platform/widgets/CheckBox.h"
 #include "platform/widgets/PictureBox.h"
 
 namespace {

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/Form1.h"
 
-
-#include "platform/widgets/CheckBox.h"
-#include "sources/CurrentPictureSaving.h"
 #include "app/Form4.h"
 #include "core/units/WindowCodes.h"
 #include "modes/frmGanzeSeite.h"
 #include "modes/frmPassbild.h"
+#include "platform/widgets/CheckBox.h"
+#include "sources/CurrentPictureSaving.h"
 
 Picture Form1::currentListItem(const ImageList& list) const
 {
@@ -54,8 +53,8 @@ void Form1::speichern_unter_Click()
 void Form1::ganzseitendruck_Click()
 {
     setEnabled(false);
-    m_ganzeSeite = std::make_unique<frmGanzeSeite>(ModeWindow::Services{
-        *this, *this, m_services.dialogs, m_services.printerSurface, m_services.printer, this});
+    m_ganzeSeite = std::make_unique<frmGanzeSeite>(
+        ModeWindow::Services{*this, *this, m_services.dialogs, m_services.printerSurface, m_services.printer, this});
     m_ganzeSeite->show();
     m_ganzeSeite->Werte_Übernehmen();
 }
@@ -63,8 +62,8 @@ void Form1::ganzseitendruck_Click()
 void Form1::passbilddruck_Click()
 {
     setEnabled(false);
-    m_passbild = std::make_unique<frmPassbild>(ModeWindow::Services{
-        *this, *this, m_services.dialogs, m_services.printerSurface, m_services.printer, this});
+    m_passbild = std::make_unique<frmPassbild>(
+        ModeWindow::Services{*this, *this, m_services.dialogs, m_services.printerSurface, m_services.printer, this});
     m_passbild->show();
     m_passbild->Werte_Übernehmen();
 }

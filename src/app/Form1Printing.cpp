@@ -6,9 +6,9 @@
 #include <QMenuBar>
 #include <QScopedValueRollback>
 
-#include "core/dialogs/Dialogs.h"
 #include "app/InputLock.h"
 #include "app/Module1.h"
+#include "core/dialogs/Dialogs.h"
 #include "layout/PagePreview.h"
 #include "print/PagePrintJob.h"
 

@@ -30,10 +30,10 @@ const QString kScanWarning = QStringList{
     QStringLiteral("TWAIN-Quelle jetzt ansteuern?"),
 }.join(QLatin1Char('\n'));
 
-const QString kNoScanFile =
-    QStringLiteral("Ein Fehler beim Einlesen der Datei ist aufgetreten: Es wurde keine Datei erzeugt.");
-const QString kNoScanFolder =
-    QStringLiteral("Für das eingelesene Bild konnte kein vorläufiger Ordner angelegt werden.");
+const QString kNoScanFile
+    = QStringLiteral("Ein Fehler beim Einlesen der Datei ist aufgetreten: Es wurde keine Datei erzeugt.");
+const QString kNoScanFolder
+    = QStringLiteral("Für das eingelesene Bild konnte kein vorläufiger Ordner angelegt werden.");
 
 } // namespace
 

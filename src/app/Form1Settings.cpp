@@ -7,26 +7,30 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include "platform/widgets/CheckBox.h"
+#include "app/SettingsStorage.h"
+#include "app/WindowPlacement.h"
 #include "core/dialogs/Dialogs.h"
+#include "core/layout/PrintFormat.h"
+#include "core/settings/SettingsRecord.h"
 #include "platform/base/FileSystemNames.h"
 #include "platform/base/GermanQuotes.h"
-#include "core/layout/PrintFormat.h"
 #include "platform/base/PathInFolder.h"
-#include "app/SettingsStorage.h"
-#include "core/settings/SettingsRecord.h"
-#include "app/WindowPlacement.h"
+#include "platform/widgets/CheckBox.h"
 
 void Form1::readOrCreateSettings()
 {
     m_settingsPath = pathInFolder(m_settingsPath, ProgramFolders::kSettingsFileName);
     const SettingsStorage::Contents contents = SettingsStorage::read(m_settingsPath);
     switch (contents.state) {
-    case SettingsStorage::State::Read: applySettings(SettingsCodec::decode(contents.bytes)); break;
+    case SettingsStorage::State::Read:
+        applySettings(SettingsCodec::decode(contents.bytes));
+        break;
     case SettingsStorage::State::Unusable:
         qWarning("Die Einstellungsdatei %s kann nicht gelesen werden.", qPrintable(m_settingsPath));
         break;
-    case SettingsStorage::State::Missing: writeSettings(); break;
+    case SettingsStorage::State::Missing:
+        writeSettings();
+        break;
     }
 }
 
@@ -34,8 +38,8 @@ void Form1::applySettings(const SettingsReadResult& settings)
 {
     const SettingsRecord& record = settings.record;
     if (settings.placeUsable) {
-        const MainWindowLayout::WindowSize windowSize =
-            MainWindowLayout::enforceMinimumSize({record.width, record.height});
+        const MainWindowLayout::WindowSize windowSize
+            = MainWindowLayout::enforceMinimumSize({record.width, record.height});
         const QRect stored = TwipsRect{record.left, record.top, windowSize.width, windowSize.height}.toPixels();
         // The window's frame, which the window system draws around it, must fit on the screen too.
         const QRect frame = frameGeometry();
@@ -87,9 +91,8 @@ void Form1::writeSettings()
     if (m_settingsProblemTold)
         return;
     m_settingsProblemTold = true;
-    m_services.dialogs.message(
-        Dialogs::Icon::Warning, QStringLiteral("Einstellungen"),
-        QStringLiteral("Die Einstellungen können nicht in der Datei %1 gespeichert werden. %2")
-            .arg(inGermanQuotes(FileSystemNames::displayed(m_settingsPath)), problem),
-        Dialogs::Buttons::Ok);
+    m_services.dialogs.message(Dialogs::Icon::Warning, QStringLiteral("Einstellungen"),
+                               QStringLiteral("Die Einstellungen können nicht in der Datei %1 gespeichert werden. %2")
+                                   .arg(inGermanQuotes(FileSystemNames::displayed(m_settingsPath)), problem),
+                               Dialogs::Buttons::Ok);
 }

@@ -2,17 +2,17 @@
 #include "app/Form1.h"
 
 #include <QLabel>
-#include <QScopedValueRollback>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QStringList>
 
-#include "platform/widgets/CheckBox.h"
-#include "platform/base/FileSystemNames.h"
 #include "app/Form2.h"
 #include "core/layout/FormatRules.h"
 #include "core/layout/PrintFormat.h"
 #include "core/units/WindowCodes.h"
+#include "platform/base/FileSystemNames.h"
+#include "platform/widgets/CheckBox.h"
 
 int Form1::chosenOption() const
 {
@@ -55,8 +55,8 @@ void Form1::SyncCurrentSlot()
 
 void Form1::ApplyFormatRules()
 {
-    const FormatRules::Outcome outcome = FormatRules::apply(aktuellesbild, slots[1].chosenFormat(),
-                                                            slots[2].chosenFormat(), slots[3].chosenFormat());
+    const FormatRules::Outcome outcome
+        = FormatRules::apply(aktuellesbild, slots[1].chosenFormat(), slots[2].chosenFormat(), slots[3].chosenFormat());
     for (int i = 0; i < PrintFormat::kCount; ++i) {
         QRadioButton* option = m_controls.options[std::size_t(i)];
         option->setEnabled(outcome.enabled[std::size_t(i)]);
@@ -144,9 +144,8 @@ bool Form1::confirmDroppingSlots(int format)
         return true;
     QStringList pictures;
     for (int k : dropped)
-        pictures.append(QStringLiteral("Bild Nr. %1: %2")
-                            .arg(k)
-                            .arg(FileSystemNames::displayed(slots[std::size_t(k)].source)));
+        pictures.append(
+            QStringLiteral("Bild Nr. %1: %2").arg(k).arg(FileSystemNames::displayed(slots[std::size_t(k)].source)));
     const QString text = QStringLiteral("Mit diesem Bildformat ist auf der Seite kein Platz mehr für %1:\n\n%2\n\n"
                                         "Soll das Bildformat trotzdem gewählt werden? Dann wird %3 von der Seite "
                                         "entfernt.")
@@ -177,4 +176,3 @@ void Form1::Check2_Click()
         showCutMarks();
     }
 }
-

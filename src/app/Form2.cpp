@@ -7,9 +7,9 @@
 #include <QTextEdit>
 
 #include "app/Form1.h"
-#include "platform/widgets/SmallWindow.h"
 #include "core/units/TwipsRect.h"
 #include "core/units/WindowCodes.h"
+#include "platform/widgets/SmallWindow.h"
 
 Form2::Form2(Form1& mainWindow)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint)
@@ -63,7 +63,8 @@ void Form2::Form_Activate()
 {
     switch (m_main.fehler) {
     case MessageCode::PageFull:
-        m_text1->setPlainText(QStringLiteral("Der Platz der zu bedruckenden Seite reicht nicht mehr für ein weiteres Bild aus."));
+        m_text1->setPlainText(
+            QStringLiteral("Der Platz der zu bedruckenden Seite reicht nicht mehr für ein weiteres Bild aus."));
         break;
     case MessageCode::NoClipboardPicture:
         m_text1->setPlainText(QStringLiteral("Es befindet sich kein Bild in der Zwischenablage."));

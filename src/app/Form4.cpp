@@ -6,9 +6,9 @@
 #include <QProgressBar>
 
 #include "app/Form1.h"
-#include "platform/widgets/SmallWindow.h"
 #include "core/units/TwipsRect.h"
 #include "core/units/WindowCodes.h"
+#include "platform/widgets/SmallWindow.h"
 
 Form4::Form4(Form1& mainWindow)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)

@@ -8,9 +8,9 @@
 
 #include "app/Form1.h"
 #include "app/ProgramIcon.h"
+#include "core/units/TwipsRect.h"
 #include "platform/base/ProgramVersion.h"
 #include "platform/widgets/SmallWindow.h"
-#include "core/units/TwipsRect.h"
 
 Form5::Form5(Form1& mainWindow)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -52,34 +52,33 @@ void Form5::Command1_Click()
 
 QString Form5::notice()
 {
-    return QStringLiteral(
-        "Kaleoform V" KALEOFORM_VERSION "\n"
-        "\n"
-        "Druckt bis zu vier Bilder in neun Standardformaten gemeinsam auf ein A4-Blatt, "
-        "außerdem ganzseitige Bilder und Passbildbögen.\n"
-        "\n"
-        "Copyright © 2026 die Entwickler von Kaleoform\n"
-        "\n"
-        "Lizenz: Kaleoform ist freie Software. Sie dürfen es unter den Bedingungen der GNU General "
-        "Public License, Version 2 oder (nach Ihrer Wahl) jeder späteren Version "
-        "(GPL-2.0-or-later), weitergeben und verändern.\n"
-        "\n"
-        "Haftungsausschluss: Das Programm wird OHNE JEDE GEWÄHRLEISTUNG verbreitet, auch ohne die "
-        "stillschweigende Gewährleistung der Marktreife oder der Eignung für einen bestimmten "
-        "Zweck. Für Schäden, die aus seiner Benutzung entstehen, insbesondere für verlorene Daten "
-        "und verbrauchtes Papier oder verbrauchte Tinte, wird keine Haftung übernommen, "
-        "soweit das Gesetz dies zulässt.\n"
-        "\n"
-        "Den vollständigen Text der Lizenz finden Sie in der Datei COPYING bei den Quellen des "
-        "Programms und auf Debian-Systemen in /usr/share/common-licenses/GPL-2; die Lizenzen "
-        "aller Teile des Pakets nennt /usr/share/doc/kaleoform/copyright.\n"
-        "\n"
-        "Kaleoform verwendet Qt 6 (GNU LGPL, Version 3), CUPS, SANE, libheif und libemf2svg; "
-        "deren Lizenzen liegen den Paketen Ihres Systems bei.\n"
-        "\n"
-        "Probleme melden: Beschreiben Sie bitte, was Sie getan haben, was geschehen ist und was Sie "
-        "erwartet hätten, nennen Sie die Version (Kaleoform V" KALEOFORM_VERSION ") und wenden Sie "
-        "sich damit an die Stelle, von der Sie das Programm erhalten haben.");
+    return QStringLiteral("Kaleoform V" KALEOFORM_VERSION "\n"
+                          "\n"
+                          "Druckt bis zu vier Bilder in neun Standardformaten gemeinsam auf ein A4-Blatt, "
+                          "außerdem ganzseitige Bilder und Passbildbögen.\n"
+                          "\n"
+                          "Copyright © 2026 die Entwickler von Kaleoform\n"
+                          "\n"
+                          "Lizenz: Kaleoform ist freie Software. Sie dürfen es unter den Bedingungen der GNU General "
+                          "Public License, Version 2 oder (nach Ihrer Wahl) jeder späteren Version "
+                          "(GPL-2.0-or-later), weitergeben und verändern.\n"
+                          "\n"
+                          "Haftungsausschluss: Das Programm wird OHNE JEDE GEWÄHRLEISTUNG verbreitet, auch ohne die "
+                          "stillschweigende Gewährleistung der Marktreife oder der Eignung für einen bestimmten "
+                          "Zweck. Für Schäden, die aus seiner Benutzung entstehen, insbesondere für verlorene Daten "
+                          "und verbrauchtes Papier oder verbrauchte Tinte, wird keine Haftung übernommen, "
+                          "soweit das Gesetz dies zulässt.\n"
+                          "\n"
+                          "Den vollständigen Text der Lizenz finden Sie in der Datei COPYING bei den Quellen des "
+                          "Programms und auf Debian-Systemen in /usr/share/common-licenses/GPL-2; die Lizenzen "
+                          "aller Teile des Pakets nennt /usr/share/doc/kaleoform/copyright.\n"
+                          "\n"
+                          "Kaleoform verwendet Qt 6 (GNU LGPL, Version 3), CUPS, SANE, libheif und libemf2svg; "
+                          "deren Lizenzen liegen den Paketen Ihres Systems bei.\n"
+                          "\n"
+                          "Probleme melden: Beschreiben Sie bitte, was Sie getan haben, was geschehen ist und was Sie "
+                          "erwartet hätten, nennen Sie die Version (Kaleoform V" KALEOFORM_VERSION ") und wenden Sie "
+                          "sich damit an die Stelle, von der Sie das Programm erhalten haben.");
 }
 
 void Form5::showEvent(QShowEvent* event)

@@ -70,8 +70,8 @@ DataPanel layoutDataPanel(const DataPanel& current, double W, double H)
     p.command6.width = n;
     p.command7.width = (W - 240) / 2;
     p.picture9.width = W - 240 - kGap - p.frame3.width;
-    p.picture9.height = H - p.command1.top - p.command1.height - p.command5.height - p.command7.height
-        - p.frame4.height - 5 * kGap;
+    p.picture9.height
+        = H - p.command1.top - p.command1.height - p.command5.height - p.command7.height - p.frame4.height - 5 * kGap;
     p.command7.top = H - p.command7.height - kMargin;
     p.command6.top = H - p.command6.height - p.command7.height - kMargin - kGap;
     p.command5.top = p.command6.top;

@@ -18,7 +18,7 @@ namespace SettingsStorage {
 Contents read(const QString& path)
 {
     const QByteArray name = FileSystemNames::encode(path);
-    struct stat status {};
+    struct stat status { };
     if (::stat(name.constData(), &status) != 0)
         return {errno == ENOENT ? State::Missing : State::Unusable, {}};
     if (!S_ISREG(status.st_mode))

@@ -11,9 +11,9 @@
 namespace SettingsStorage {
 
 enum class State {
-    Missing,   // nothing of that name: a first start
-    Read,      // `bytes` holds the file
-    Unusable,  // something is there that is not a readable regular file: no settings
+    Missing,  // nothing of that name: a first start
+    Read,     // `bytes` holds the file
+    Unusable, // something is there that is not a readable regular file: no settings
 };
 
 struct Contents {

@@ -36,7 +36,7 @@ TerminationSignals::TerminationSignals(std::function<void()> onTermination)
     m_notifier = new QSocketNotifier(g_pipe[1], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, [this] { readSignal(); });
 
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
@@ -59,8 +59,7 @@ TerminationSignals::~TerminationSignals()
 void TerminationSignals::readSignal()
 {
     char bytes[16];
-    while (::read(g_pipe[1], bytes, sizeof bytes) > 0) {
-    }
+    while (::read(g_pipe[1], bytes, sizeof bytes) > 0) { }
     if (m_onTermination)
         m_onTermination();
 }

@@ -10,20 +10,20 @@
 #include <optional>
 
 #include "app/CommandLine.h"
-#include "platform/base/FileSystemNames.h"
 #include "app/Form1.h"
-#include "platform/dialogs/GermanTranslations.h"
-#include "platform/pictures/JpegDecoderMemory.h"
+#include "app/ProgramIcon.h"
+#include "app/TerminationSignals.h"
+#include "platform/base/FileSystemNames.h"
 #include "platform/base/PathInFolder.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/base/ProgramVersion.h"
-#include "platform/widgets/ProgramFont.h"
-#include "app/ProgramIcon.h"
+#include "platform/dialogs/GermanTranslations.h"
 #include "platform/dialogs/QtDialogs.h"
+#include "platform/pictures/JpegDecoderMemory.h"
+#include "platform/pictures/SystemClipboard.h"
 #include "platform/printing/QtPrinterSurface.h"
 #include "platform/scanning/SaneScanner.h"
-#include "platform/pictures/SystemClipboard.h"
-#include "app/TerminationSignals.h"
+#include "platform/widgets/ProgramFont.h"
 
 namespace {
 
@@ -38,9 +38,9 @@ void nameProgram()
 // it lives as long as the caller keeps it and is removed with everything in it.
 ProgramFolders locateFolders(std::optional<QTemporaryDir>* privateTemp)
 {
-    const ProgramFolders::Facts facts = ProgramFolders::look(QCoreApplication::applicationDirPath(),
-        QStringLiteral(KALEOFORM_INSTALLED_DATA_FOLDER),
-        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    const ProgramFolders::Facts facts
+        = ProgramFolders::look(QCoreApplication::applicationDirPath(), QStringLiteral(KALEOFORM_INSTALLED_DATA_FOLDER),
+                               QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
     return ProgramFolders::decide(facts, [privateTemp]() -> QString {
         if (!privateTemp)
             return {};

@@ -52,7 +52,8 @@ PagePreview::PagePreview(QWidget* parent)
     : QWidget(parent)
 {
     for (int k = 1; k <= kSlotCount; ++k) {
-        auto* frame = new SlotFrame(QStringLiteral("Picture%1").arg(k + 4), kFrameDesignRects.at(std::size_t(k - 1)), this);
+        auto* frame
+            = new SlotFrame(QStringLiteral("Picture%1").arg(k + 4), kFrameDesignRects.at(std::size_t(k - 1)), this);
         connect(frame, &SlotFrame::changed, this, qOverload<>(&QWidget::update));
         m_frames.at(std::size_t(k - 1)) = frame;
     }

@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "platform/widgets/CheckBox.h"
 #include "core/dialogs/Dialogs.h"
 #include "modes/ModeWindowLink.h"
-#include "platform/widgets/PictureButton.h"
 #include "platform/printing/PrinterSurface.h"
+#include "platform/widgets/CheckBox.h"
+#include "platform/widgets/PictureButton.h"
 #include "platform/widgets/SmallWindow.h"
 
 using SmallWindow::placed;
@@ -43,7 +43,8 @@ ModeWindow::ModeWindow(Services services, const QString& name, const QString& ca
 {
     setObjectName(name);
     setWindowTitle(caption);
-    setMinimumSize(TwipsRect{0, 0, ModeWindowLayout::kMinimumWidth, ModeWindowLayout::kMinimumHeight}.toPixels().size());
+    setMinimumSize(
+        TwipsRect{0, 0, ModeWindowLayout::kMinimumWidth, ModeWindowLayout::kMinimumHeight}.toPixels().size());
     resize(TwipsRect{0, 0, ModeWindowLayout::kDesignWidth, ModeWindowLayout::kDesignHeight}.toPixels().size());
 
     m_frame3 = placed(new QGroupBox(QStringLiteral("Funktionen"), this), "Frame3",

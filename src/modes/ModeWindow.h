@@ -3,8 +3,8 @@
 
 #include <QWidget>
 
-#include "modes/CurrentPicture.h"
 #include "core/modes/ModeWindowLayout.h"
+#include "modes/CurrentPicture.h"
 
 class CheckBox;
 class Dialogs;

@@ -4,10 +4,10 @@
 #include <QFrame>
 #include <QGroupBox>
 
-#include "platform/widgets/CheckBox.h"
-#include "platform/printing/PrinterSurface.h"
-#include "platform/pictures/SharperPicture.h"
 #include "modes/StretchedImage.h"
+#include "platform/pictures/SharperPicture.h"
+#include "platform/printing/PrinterSurface.h"
+#include "platform/widgets/CheckBox.h"
 
 frmGanzeSeite::frmGanzeSeite(Services services)
     : ModeWindow(services, QStringLiteral("frmGanzeSeite"), QStringLiteral("Bild auf ganzer Seite drucken"),
@@ -16,9 +16,9 @@ frmGanzeSeite::frmGanzeSeite(Services services)
 {
     m_chkVerhältnis = addCheckBox("chkVerhältnis", QStringLiteral("Seitenverhältnis beibehalten"),
                                   QStringLiteral("Bild nicht verzerrt darstellen"), {120, 240, 2175, 375});
-    m_chkSchneidmarken = addCheckBox("chkSchneidmarken", QStringLiteral("Schneidmarken drucken"),
-                                     QStringLiteral("Schneidmarken drucken, wenn das Bild weiße Ränder hat"),
-                                     {120, 600, 2175, 375});
+    m_chkSchneidmarken
+        = addCheckBox("chkSchneidmarken", QStringLiteral("Schneidmarken drucken"),
+                      QStringLiteral("Schneidmarken drucken, wenn das Bild weiße Ränder hat"), {120, 600, 2175, 375});
     m_chkDrehen = addCheckBox("chkDrehen", QStringLiteral("Bild um 90° drehen"),
                               QStringLiteral("Ausrichtung des Bildes um 90° ändern"), {120, 960, 2175, 375});
 
@@ -93,8 +93,8 @@ void frmGanzeSeite::cmdStart_Click()
     printer.setOrientation(PrinterSurface::Landscape);
     printer.setScaleMode(PrinterSurface::Twips);
 
-    const QRectF paper = WholePageLayout::pictureOnPaper(m_layout.picVorschauInnen, m_layout.picVorschauMitRand,
-                                                         m_imagePlace);
+    const QRectF paper
+        = WholePageLayout::pictureOnPaper(m_layout.picVorschauInnen, m_layout.picVorschauMitRand, m_imagePlace);
     // The place comes from the slot's picture; the pixels may come sharper from its file.
     const Picture drawn = SharperPicture::forPrinting(m_picture, services().currentPicture.loadedPicture(),
                                                       m_chkDrehen->value() != 0, paper.size());

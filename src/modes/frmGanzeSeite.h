@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "modes/ModeWindow.h"
-#include "core/pictures/Picture.h"
 #include "core/modes/WholePageLayout.h"
+#include "core/pictures/Picture.h"
+#include "modes/ModeWindow.h"
 
 class StretchedImage;
 

@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
-#include "platform/widgets/CheckBox.h"
 #include "modes/ModeWindowLink.h"
-#include "platform/printing/PrinterSurface.h"
 #include "modes/StretchedImage.h"
+#include "platform/printing/PrinterSurface.h"
+#include "platform/widgets/CheckBox.h"
 
 namespace {
 
@@ -125,8 +125,8 @@ void frmPassbild::RelayoutPhotoGrid()
         return;
     for (StretchedImage* photo : m_imgVorschau)
         photo->hide();
-    const auto frames = PassportLayout::photoFrames(QSizeF(m_layout.picSeite.width, m_layout.picSeite.height),
-                                                    m_layout.frame0);
+    const auto frames
+        = PassportLayout::photoFrames(QSizeF(m_layout.picSeite.width, m_layout.picSeite.height), m_layout.frame0);
     for (int k = 1; k < photoCount(); ++k)
         placePhoto(k, frames[std::size_t(k)]);
     for (StretchedImage* photo : m_imgVorschau)
@@ -146,8 +146,8 @@ void frmPassbild::BuildPhotoGrid(int mode)
     }
     if (m_picPassbildAußen.size() > 1)
         return;
-    const auto frames = PassportLayout::photoFrames(QSizeF(m_layout.picSeite.width, m_layout.picSeite.height),
-                                                    m_layout.frame0);
+    const auto frames
+        = PassportLayout::photoFrames(QSizeF(m_layout.picSeite.width, m_layout.picSeite.height), m_layout.frame0);
     for (int k = 1; k < PassportLayout::kPhotoCount; ++k) {
         QFrame* frame = makePaperBox(m_picSeite, "picPassbildAußen", false);
         m_picPassbildAußen.push_back(frame);

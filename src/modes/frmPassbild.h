@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
-#include "modes/ModeWindow.h"
 #include "core/modes/PassportLayout.h"
 #include "core/pictures/Picture.h"
+#include "modes/ModeWindow.h"
 
 class StretchedImage;
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "print/PagePrintJob.h"
 
-#include "core/print/PaperPlacement.h"
-#include "core/pictures/Picture.h"
 #include "core/layout/PictureCopy.h"
-#include "platform/printing/PrinterSurface.h"
-#include "platform/pictures/SharperPicture.h"
 #include "core/layout/SlotTable.h"
+#include "core/pictures/Picture.h"
+#include "core/print/PaperPlacement.h"
+#include "platform/pictures/SharperPicture.h"
+#include "platform/printing/PrinterSurface.h"
 
 namespace {
 
@@ -51,8 +51,8 @@ void PagePrintJob::PrintSlotPicture(int k)
     const Picture* picture = copy == PictureCopy::Loaded ? m_slots.picture(k) : m_slots.turnedPicture(k);
     if (!picture)
         return;
-    const TwipsRect rect = PaperPlacement::pictureOnPaper(slot.keepAspect, wholeHimetric(picture->himetric),
-                                                          m_frames.frame(k), scale());
+    const TwipsRect rect
+        = PaperPlacement::pictureOnPaper(slot.keepAspect, wholeHimetric(picture->himetric), m_frames.frame(k), scale());
     // The place comes from the slot's picture; the pixels may come sharper from its file.
     const Picture* loaded = m_slots.picture(k);
     const Picture drawn = SharperPicture::forPrinting(*picture, loaded ? *loaded : *picture,

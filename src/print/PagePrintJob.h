@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "core/layout/Arrangement.h"
-#include "core/print/PreviewFrames.h"
 #include "core/layout/PreviewToPaper.h"
+#include "core/print/PreviewFrames.h"
 
 class PrinterSurface;
 class SlotTable;

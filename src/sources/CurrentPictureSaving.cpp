@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "core/dialogs/Dialogs.h"
-#include "sources/PicturePreparation.h"
-#include "platform/pictures/PictureFile.h"
 #include "core/units/Units.h"
+#include "platform/pictures/PictureFile.h"
+#include "sources/PicturePreparation.h"
 
 namespace CurrentPictureSaving {
 
@@ -42,7 +42,8 @@ void saveAs(Dialogs& dialogs, const Pictures& pictures)
                                   "Wollen Sie trotzdem speichern?")))
         return;
 
-    const std::optional<QString> name = askBmpName(dialogs, QStringLiteral("Speichern unter"), true, TypedName::WithBmpExtension);
+    const std::optional<QString> name
+        = askBmpName(dialogs, QStringLiteral("Speichern unter"), true, TypedName::WithBmpExtension);
     if (!name)
         return;
 
@@ -69,7 +70,8 @@ std::optional<QString> askBmpName(Dialogs& dialogs, const QString& title, bool c
         && !name->mid(name->lastIndexOf(QLatin1Char('/')) + 1).contains(QLatin1Char('.')))
         name->append(QStringLiteral(".bmp"));
     if (QFileInfo::exists(*name)
-        && !askYes(dialogs, QStringLiteral("Überschreiben?"), QStringLiteral("Datei existiert bereits. Überschreiben?"))) {
+        && !askYes(dialogs, QStringLiteral("Überschreiben?"),
+                   QStringLiteral("Datei existiert bereits. Überschreiben?"))) {
         dialogs.message(Dialogs::Icon::Information, QStringLiteral("Abbruch"), QStringLiteral("Speichern abgebrochen."),
                         Dialogs::Buttons::Ok);
         return std::nullopt;

@@ -17,8 +17,8 @@ class Dialogs;
 namespace CurrentPictureSaving {
 
 struct Pictures {
-    Picture loaded; // the slot's item of ImageList1
-    Picture turned; // the slot's item of ImageList2
+    Picture loaded;             // the slot's item of ImageList1
+    Picture turned;             // the slot's item of ImageList2
     bool rotateChecked = false; // the main window's Check3
 };
 

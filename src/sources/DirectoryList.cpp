@@ -59,7 +59,7 @@ void DirectoryList::fill()
         reached = reached.endsWith(QLatin1Char('/')) ? reached + step : reached + QLatin1Char('/') + step;
         item->setExpanded(true);
         item = new QTreeWidgetItem(item, {FileSystemNames::displayed(step)});
-            item->setIcon(0, open);
+        item->setIcon(0, open);
         item->setData(0, kPathRole, reached);
     }
     QTreeWidgetItem* current = item;
@@ -69,9 +69,8 @@ void DirectoryList::fill()
         if (entry.isFolder && !entry.name.startsWith(QLatin1Char('.')))
             inside.append(entry.name);
     }
-    std::sort(inside.begin(), inside.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
+    std::sort(inside.begin(), inside.end(),
+              [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
     for (const QString& name : inside) {
         auto* child = new QTreeWidgetItem(current, {FileSystemNames::displayed(name)});
         child->setIcon(0, closed);

@@ -57,9 +57,8 @@ void DriveList::setDrives(const QStringList& roots)
         if (!clean.isEmpty() && clean != kRoot && !sorted.contains(clean))
             sorted.append(clean);
     }
-    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
     sorted.prepend(kRoot);
 
     const QSignalBlocker quiet(this);

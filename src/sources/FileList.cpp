@@ -82,9 +82,8 @@ void FileList::refresh()
             && m_pattern.matches(FileSystemNames::displayed(entry.name)))
             names.append(entry.name);
     }
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
     for (const QString& name : names) {
         auto* item = new QListWidgetItem(FileSystemNames::displayed(name), this);
         item->setData(kNameRole, name);

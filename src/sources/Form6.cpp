@@ -10,20 +10,20 @@
 
 #include <cmath>
 
-#include "platform/pictures/Clipboard.h"
 #include "core/dialogs/Dialogs.h"
+#include "core/layout/FitPictureToBox.h"
+#include "core/units/TwipsRect.h"
+#include "platform/base/FileSystemNames.h"
+#include "platform/base/GermanQuotes.h"
+#include "platform/base/PathInFolder.h"
+#include "platform/pictures/Clipboard.h"
+#include "platform/pictures/PictureFile.h"
+#include "platform/widgets/SmallWindow.h"
 #include "sources/DirectoryList.h"
 #include "sources/DriveList.h"
 #include "sources/FileList.h"
-#include "platform/base/FileSystemNames.h"
-#include "core/layout/FitPictureToBox.h"
-#include "platform/base/GermanQuotes.h"
 #include "sources/MainWindowLink.h"
-#include "platform/pictures/PictureFile.h"
 #include "sources/PicturePreparation.h"
-#include "platform/base/PathInFolder.h"
-#include "platform/widgets/SmallWindow.h"
-#include "core/units/TwipsRect.h"
 
 using SmallWindow::placed;
 
@@ -50,8 +50,7 @@ QSize previewDecodeSize(QSize natural, QSizeF box)
 
 } // namespace
 
-Form6::Form6(MainWindowLink& mainWindow, Dialogs& dialogs, Clipboard& clipboard, QString startFolder,
-             QWidget* owner)
+Form6::Form6(MainWindowLink& mainWindow, Dialogs& dialogs, Clipboard& clipboard, QString startFolder, QWidget* owner)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_main(mainWindow)
     , m_owner(owner)
@@ -76,8 +75,8 @@ void Form6::buildControls()
     m_drive1 = placed(new DriveList(this), "Drive1", {4800, 240, 4215, 315});
     m_dir1 = placed(new DirectoryList(this), "Dir1", {4800, 720, 4215, 5265});
 
-    m_chkVorschau = placed(new QCheckBox(QStringLiteral("Vorschau anzeigen"), this), "chkVorschau",
-                           {360, 3480, 2535, 315});
+    m_chkVorschau
+        = placed(new QCheckBox(QStringLiteral("Vorschau anzeigen"), this), "chkVorschau", {360, 3480, 2535, 315});
 
     m_picVorschau = placed(new QFrame(this), "picVorschau", {240, 3960, 4215, 2055});
     m_picVorschau->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -184,8 +183,8 @@ void Form6::ShowPreview()
         m_imgVorschau->hide();
         setCursor(Qt::WaitCursor);
         const QSizeF box = QSizeF(m_picVorschau->contentsRect().size()) * devicePixelRatioF();
-        const PictureLoadResult loaded = loadPicture(
-            selectedPath(), [box](QSize natural) { return previewDecodeSize(natural, box); });
+        const PictureLoadResult loaded
+            = loadPicture(selectedPath(), [box](QSize natural) { return previewDecodeSize(natural, box); });
         if (loaded.picture) {
             setPreview(*loaded.picture);
             placePreview();
@@ -276,8 +275,7 @@ void Form6::cmdÖffnen_Click()
         setEnabled(true);
         // The program's one sentence for every failure, then the reason in this case.
         m_dialogs.message(Dialogs::Icon::Error, QStringLiteral("Fehler"),
-                          QStringLiteral("Falsches Dateiformat. Die Datei ist möglicherweise beschädigt.\n")
-                              + failure,
+                          QStringLiteral("Falsches Dateiformat. Die Datei ist möglicherweise beschädigt.\n") + failure,
                           Dialogs::Buttons::Ok);
         return;
     }
@@ -300,10 +298,10 @@ void Form6::showMissingFile()
         startAt(folder);
     show();
     setEnabled(true);
-    m_dialogs.message(Dialogs::Icon::Error, QStringLiteral("Fehler"),
-                      QStringLiteral("Die Datei %1 gibt es nicht.")
-                          .arg(inGermanQuotes(FileSystemNames::displayed(dateiname))),
-                      Dialogs::Buttons::Ok);
+    m_dialogs.message(
+        Dialogs::Icon::Error, QStringLiteral("Fehler"),
+        QStringLiteral("Die Datei %1 gibt es nicht.").arg(inGermanQuotes(FileSystemNames::displayed(dateiname))),
+        Dialogs::Buttons::Ok);
 }
 
 void Form6::cmdAbbruch_Click()

@@ -33,8 +33,8 @@ public:
     // The marker that stands in dateiname (and in a slot's source) for a pasted picture.
     static inline const QString kClipboardMarker = QStringLiteral("Aus der Zwischenablage kopiert");
     // The five kinds of old, then today's photo files; matched regardless of case.
-    static inline const QString kPattern = QStringLiteral(
-        "*.gif;*.emf;*.wmf;*.bmp;*.jpg;*.jpeg;*.jpe;*.png;*.tif;*.tiff;*.webp;*.heic;*.heif");
+    static inline const QString kPattern
+        = QStringLiteral("*.gif;*.emf;*.wmf;*.bmp;*.jpg;*.jpeg;*.jpe;*.png;*.tif;*.tiff;*.webp;*.heic;*.heif");
 
     // `startFolder` is where the three lists start, now and after every unload. The dialog stays
     // above `owner` (the main window) and out of the task bar, but is no child of it: a child

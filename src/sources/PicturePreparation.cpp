@@ -34,9 +34,8 @@ QImage drawnAtSize(const QImage& image, QSize size)
 {
     if (image.isNull())
         return {};
-    const QImage sized = image.size() == size
-        ? image
-        : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage sized
+        = image.size() == size ? image : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return sized.format() == QImage::Format_RGB32 ? sized : sized.convertToFormat(QImage::Format_RGB32);
 }
 

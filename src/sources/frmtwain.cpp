@@ -11,18 +11,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "platform/pictures/Clipboard.h"
-#include "sources/CurrentPictureSaving.h"
 #include "core/dialogs/Dialogs.h"
 #include "core/layout/FitPictureToBox.h"
+#include "core/layout/ScaledCopy.h"
+#include "core/scanning/Module2.h"
+#include "core/units/TwipsRect.h"
+#include "platform/base/PathInFolder.h"
+#include "platform/pictures/Clipboard.h"
+#include "platform/pictures/PictureFile.h"
+#include "platform/widgets/SmallWindow.h"
+#include "sources/CurrentPictureSaving.h"
 #include "sources/Form6.h"
 #include "sources/MainWindowLink.h"
-#include "core/scanning/Module2.h"
-#include "platform/base/PathInFolder.h"
-#include "platform/pictures/PictureFile.h"
-#include "core/layout/ScaledCopy.h"
-#include "platform/widgets/SmallWindow.h"
-#include "core/units/TwipsRect.h"
 
 using SmallWindow::placed;
 
@@ -51,9 +51,10 @@ void frmtwain::buildControls()
                                  this),
                       "Label1", {120, 120, 6135, 255});
     m_frame1 = placed(new QGroupBox(this), "Frame1", {120, 480, 6135, 1695});
-    m_optZwischenablage = placed(
-        new QRadioButton(QStringLiteral("Bild nicht speichern, über die Zwischenablage dem Programm zuführen"), m_frame1),
-        "optZwischenablage", {240, 240, 5655, 255});
+    m_optZwischenablage
+        = placed(new QRadioButton(QStringLiteral("Bild nicht speichern, über die Zwischenablage dem Programm zuführen"),
+                                  m_frame1),
+                 "optZwischenablage", {240, 240, 5655, 255});
     m_optSpeichern1 = placed(new QRadioButton(QStringLiteral("Bild speichern und  dem Programm zuführen"), m_frame1),
                              "optSpeichern1", {240, 600, 5655, 255});
     m_optSpeichern2 = placed(new QRadioButton(QStringLiteral("Bild nur speichern"), m_frame1), "optSpeichern2",

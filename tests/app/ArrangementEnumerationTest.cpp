@@ -80,8 +80,8 @@ TEST(ArrangementEnumeration, every_sequence_the_format_rules_allow_is_placed_in_
                 faults.push_back(describe(sequence) + ": slot " + std::to_string(k) + " leaves the page");
             for (int j = 1; j < k; ++j) {
                 if (arrangement.slot(j).outcome == SlotOutcome::Placed && overlap(arrangement.slot(j).rect, r))
-                    faults.push_back(describe(sequence) + ": slots " + std::to_string(j) + " and "
-                                     + std::to_string(k) + " overlap");
+                    faults.push_back(describe(sequence) + ": slots " + std::to_string(j) + " and " + std::to_string(k)
+                                     + " overlap");
             }
         }
     }

@@ -55,7 +55,8 @@ TEST(CommandLine, help_names_the_settings_file_and_the_manual_where_they_are)
 
     const QString help = CommandLine::helpText(folders);
     EXPECT_TRUE(help.startsWith(QStringLiteral("Aufruf: kaleoform")));
-    EXPECT_TRUE(help.contains(QStringLiteral("/home/anna/.config/Kaleoform/Kaleoform V" KALEOFORM_VERSION_MAJOR_MINOR ".ini\n")));
+    EXPECT_TRUE(help.contains(
+        QStringLiteral("/home/anna/.config/Kaleoform/Kaleoform V" KALEOFORM_VERSION_MAJOR_MINOR ".ini\n")));
     EXPECT_TRUE(help.contains(QStringLiteral("/usr/share/kaleoform/hilfe/index.html\n")));
 }
 

@@ -12,9 +12,9 @@
 #include "FakeClipboard.h"
 #include "FakeDialogs.h"
 #include "FakeScanner.h"
+#include "RecordingPrinterSurface.h"
 #include "app/Form1.h"
 #include "platform/base/ProgramFolders.h"
-#include "RecordingPrinterSurface.h"
 
 // A main window in a temporary program folder, shown offscreen and activated once.
 class Form1Fixture : public ::testing::Test {

@@ -7,14 +7,14 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "sources/DirectoryList.h"
-#include "app/DroppedFile.h"
-#include "platform/base/FileSystemNames.h"
 #include "Form1Fixture.h"
-#include "sources/Form6.h"
-#include "core/layout/PrintFormat.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
+#include "app/DroppedFile.h"
+#include "core/layout/PrintFormat.h"
+#include "platform/base/FileSystemNames.h"
+#include "sources/DirectoryList.h"
+#include "sources/Form6.h"
 
 namespace {
 
@@ -111,7 +111,8 @@ TEST_F(FromOutside, a_missing_file_is_named_in_the_message_and_the_dialog_opens_
 {
     ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Urlaub")));
     const QString inFolder = folder() + QStringLiteral("/Urlaub/weg.jpg");
-    const QString latin1 = FileSystemNames::decode(QByteArray("/nirgends/Gr\xf6\xdf" "e.jpg"));
+    const QString latin1 = FileSystemNames::decode(QByteArray("/nirgends/Gr\xf6\xdf"
+                                                              "e.jpg"));
     const struct {
         QString path;
         QString shownName;
@@ -128,9 +129,9 @@ TEST_F(FromOutside, a_missing_file_is_named_in_the_message_and_the_dialog_opens_
 
         window->openPictureFile(row.path);
 
-        const std::vector<FakeDialogs::Message> expected = {
-            {Dialogs::Icon::Error, QStringLiteral("Fehler"),
-             QStringLiteral("Die Datei „%1“ gibt es nicht.").arg(row.shownName), Dialogs::Buttons::Ok}};
+        const std::vector<FakeDialogs::Message> expected
+            = {{Dialogs::Icon::Error, QStringLiteral("Fehler"),
+                QStringLiteral("Die Datei „%1“ gibt es nicht.").arg(row.shownName), Dialogs::Buttons::Ok}};
         EXPECT_EQ(dialogs.messages(), expected);
         EXPECT_TRUE(window->form6().isVisible());
         EXPECT_TRUE(window->form6().isEnabled());

@@ -9,11 +9,11 @@
 
 #include "FakeClipboard.h"
 #include "Form1Fixture.h"
+#include "QtPrinting.h"
 #include "app/Form2.h"
 #include "app/Form4.h"
-#include "sources/Form6.h"
 #include "core/layout/PrintFormat.h"
-#include "QtPrinting.h"
+#include "sources/Form6.h"
 
 using namespace PrintFormat;
 
@@ -21,10 +21,7 @@ namespace {
 
 class Loading : public Form1Fixture {
 protected:
-    void SetUp() override
-    {
-        Form1Fixture::SetUp();
-    }
+    void SetUp() override { Form1Fixture::SetUp(); }
 
     // What the open dialog hands over after the user opened `path`.
     void openFile(const QString& path, const Picture& picture)
@@ -136,8 +133,9 @@ TEST_F(Loading, pasting_over_a_picture_asks_first)
     dialogs.queueAnswer(Dialogs::Answer::No);
     paste(numberedPicture(2));
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages()[0].text, "Soll das aktuelle Bild wirklich verworfen und mit dem in der "
-                                          "Zwischenablage\nbefindlichen Bild ersetzt werden?");
+    EXPECT_EQ(dialogs.messages()[0].text,
+              "Soll das aktuelle Bild wirklich verworfen und mit dem in der "
+              "Zwischenablage\nbefindlichen Bild ersetzt werden?");
     EXPECT_EQ(listNumbers(window->ImageList1), (std::vector<int>{1}));
     EXPECT_TRUE(window->isEnabled());
 }

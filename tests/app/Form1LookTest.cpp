@@ -3,9 +3,9 @@
 #include <QLabel>
 
 #include "Form1Fixture.h"
+#include "QtPrinting.h"
 #include "platform/widgets/FrameBox.h"
 #include "platform/widgets/PictureButton.h"
-#include "QtPrinting.h"
 
 namespace {
 

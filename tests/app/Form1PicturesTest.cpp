@@ -6,10 +6,10 @@
 #include <QTimer>
 
 #include "Form1Fixture.h"
+#include "QtPrinting.h"
+#include "core/layout/PrintFormat.h"
 #include "layout/PagePreview.h"
 #include "platform/widgets/PictureBox.h"
-#include "core/layout/PrintFormat.h"
-#include "QtPrinting.h"
 
 using namespace PrintFormat;
 

@@ -14,10 +14,10 @@
 #include "app/Form2.h"
 #include "app/Form4.h"
 #include "app/Form5.h"
-#include "platform/pictures/PictureFile.h"
 #include "modes/StretchedImage.h"
 #include "modes/frmGanzeSeite.h"
 #include "modes/frmPassbild.h"
+#include "platform/pictures/PictureFile.h"
 
 namespace {
 
@@ -132,10 +132,9 @@ TEST_F(Form1PrintModesTest, mode_windows_stay_above_the_main_window_and_close_on
 
 TEST_F(Form1PrintModesTest, small_windows_stay_above_the_main_window)
 {
-    const std::vector<std::pair<const char*, QWidget*>> windows = {
-        {"Form2", static_cast<QWidget*>(&window->form2())},
-        {"Form4", static_cast<QWidget*>(&window->form4())},
-        {"Form5", static_cast<QWidget*>(&window->form5())}};
+    const std::vector<std::pair<const char*, QWidget*>> windows = {{"Form2", static_cast<QWidget*>(&window->form2())},
+                                                                   {"Form4", static_cast<QWidget*>(&window->form4())},
+                                                                   {"Form5", static_cast<QWidget*>(&window->form5())}};
     for (const auto& [name, small] : windows) {
         SCOPED_TRACE(name);
         small->show();

@@ -10,9 +10,9 @@
 #include <map>
 
 #include "Form1Fixture.h"
-#include "sources/Form6.h"
-#include "core/layout/PrintFormat.h"
 #include "QtPrinting.h"
+#include "core/layout/PrintFormat.h"
+#include "sources/Form6.h"
 
 using namespace PrintFormat;
 using Kind = RecordingPrinterSurface::Call::Kind;

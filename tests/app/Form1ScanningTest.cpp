@@ -8,33 +8,33 @@
 #include <QTest>
 
 #include "Form1Fixture.h"
-#include "sources/Form6.h"
 #include "QtPrinting.h"
 #include "platform/scanning/SaneStatusText.h"
+#include "sources/Form6.h"
 #include "sources/frmtwain.h"
 
 namespace {
 
 using Message = FakeDialogs::Message;
 
-const QString kNoFile =
-    QStringLiteral("Ein Fehler beim Einlesen der Datei ist aufgetreten: Es wurde keine Datei erzeugt.");
+const QString kNoFile
+    = QStringLiteral("Ein Fehler beim Einlesen der Datei ist aufgetreten: Es wurde keine Datei erzeugt.");
 
-const QString kWarning = QStringLiteral(
-    "Hinweis: Das aktuell angezeigte Bild wird durch das eingelesene ersetzt werden.\n"
-    "Das momentane Bild wir nicht gelöscht, sofern es aus einer Datei stammt.\n"
-    "\n"
-    "Bitte beachten: Lesen Sie von einer externen Quelle, wie Kamera, Scanner etc. immer\n"
-    "nur ein einzelnes Bild ein!\n"
-    "Es können vom Programm nur Bilder verarbeitet werden,\n"
-    "die folgende Bedingungen erfüllen:\n"
-    "\n"
-    "1. Das Bild muß im True-Color (24-Bit) eingelesen worden sein.\n"
-    "2. Es darf nicht komprimiert sein.\n"
-    "\n"
-    "Ansonsten kommt es nach dem Einlesen zu einem Fehler.\n"
-    "\n"
-    "TWAIN-Quelle jetzt ansteuern?");
+const QString kWarning
+    = QStringLiteral("Hinweis: Das aktuell angezeigte Bild wird durch das eingelesene ersetzt werden.\n"
+                     "Das momentane Bild wir nicht gelöscht, sofern es aus einer Datei stammt.\n"
+                     "\n"
+                     "Bitte beachten: Lesen Sie von einer externen Quelle, wie Kamera, Scanner etc. immer\n"
+                     "nur ein einzelnes Bild ein!\n"
+                     "Es können vom Programm nur Bilder verarbeitet werden,\n"
+                     "die folgende Bedingungen erfüllen:\n"
+                     "\n"
+                     "1. Das Bild muß im True-Color (24-Bit) eingelesen worden sein.\n"
+                     "2. Es darf nicht komprimiert sein.\n"
+                     "\n"
+                     "Ansonsten kommt es nach dem Einlesen zu einem Fehler.\n"
+                     "\n"
+                     "TWAIN-Quelle jetzt ansteuern?");
 
 class Scanning : public Form1Fixture {
 protected:
@@ -71,8 +71,8 @@ TEST_F(Scanning, a_filled_slot_asks_first_and_no_keeps_everything)
 
     c().Command9->click();
 
-    const std::vector<Message> expected = {
-        {Dialogs::Icon::Question, QStringLiteral("Bild einlesen"), kWarning, Dialogs::Buttons::YesNo}};
+    const std::vector<Message> expected
+        = {{Dialogs::Icon::Question, QStringLiteral("Bild einlesen"), kWarning, Dialogs::Buttons::YesNo}};
     EXPECT_EQ(dialogs.messages(), expected);
     EXPECT_TRUE(scanner.requests.isEmpty());
     EXPECT_TRUE(window->isEnabled());
@@ -137,7 +137,8 @@ TEST_F(Scanning, a_scan_without_a_file_shows_the_message_with_the_reason_and_ena
 
         scanner.fail(reason);
 
-        const std::vector<Message> expected = {{Dialogs::Icon::Error, QStringLiteral("Fehler"), text, Dialogs::Buttons::Ok}};
+        const std::vector<Message> expected
+            = {{Dialogs::Icon::Error, QStringLiteral("Fehler"), text, Dialogs::Buttons::Ok}};
         EXPECT_EQ(dialogs.messages(), expected);
         EXPECT_TRUE(window->isEnabled());
         EXPECT_FALSE(window->frmtwainWindow().isVisible());
@@ -258,8 +259,9 @@ TEST_F(ScanningInstalled, without_a_scan_folder_nothing_is_scanned_and_the_messa
 
     EXPECT_TRUE(scanner.requests.isEmpty());
     const std::vector<Message> expected = {{Dialogs::Icon::Error, QStringLiteral("Fehler"),
-                                            kNoFile + "\nFür das eingelesene Bild konnte kein vorläufiger Ordner "
-                                                      "angelegt werden.",
+                                            kNoFile
+                                                + "\nFür das eingelesene Bild konnte kein vorläufiger Ordner "
+                                                  "angelegt werden.",
                                             Dialogs::Buttons::Ok}};
     EXPECT_EQ(dialogs.messages(), expected);
     EXPECT_TRUE(window->isEnabled());

@@ -19,10 +19,10 @@
 #include <unistd.h>
 
 #include "Form1Fixture.h"
-#include "platform/base/ProgramFolders.h"
+#include "app/TerminationSignals.h"
 #include "core/layout/PrintFormat.h"
 #include "core/settings/SettingsRecord.h"
-#include "app/TerminationSignals.h"
+#include "platform/base/ProgramFolders.h"
 
 using namespace PrintFormat;
 
@@ -138,12 +138,14 @@ TEST_F(SettingsFile, a_broken_file_leaves_a_usable_window_and_keeps_readable_opt
         {"empty", QByteArray(), false, false},
         {"short", SettingsCodec::encode(garbage).left(34), true, false},
         {"nan_and_huge", SettingsCodec::encode(garbage), true, true},
-        {"far_off_screen", [] {
+        {"far_off_screen",
+         [] {
              SettingsRecord r = placedRecord();
              r.left = 900000;
              r.top = -900000;
              return SettingsCodec::encode(r);
-         }(), false, false},
+         }(),
+         false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,8 +172,8 @@ TEST_F(SettingsFile, a_place_larger_than_the_screen_is_fitted_to_it_and_the_opti
 
     // The window with the frame the window system draws around it fills the screen's free area.
     const QRect area = window->screen()->availableGeometry();
-    EXPECT_TRUE(area.contains(window->frameGeometry())) << window->frameGeometry().width() << " x "
-                                                        << window->frameGeometry().height();
+    EXPECT_TRUE(area.contains(window->frameGeometry()))
+        << window->frameGeometry().width() << " x " << window->frameGeometry().height();
     EXPECT_EQ(window->frameGeometry().size(), area.size());
     EXPECT_TRUE(c().Check2->isChecked());
     EXPECT_TRUE(option(k10x15).isChecked());
@@ -257,13 +259,13 @@ TEST_F(SettingsFile, the_record_replaces_the_file_whole_and_leaves_no_temporary_
 {
     writeFile(SettingsCodec::encode(placedRecord()) + QByteArray("tail"));
     const QByteArray name = QFile::encodeName(settingsFile());
-    struct stat before {};
+    struct stat before { };
     ASSERT_EQ(::stat(name.constData(), &before), 0);
     open();
     c().Check2->click();
     window->close();
 
-    struct stat after {};
+    struct stat after { };
     ASSERT_EQ(::stat(name.constData(), &after), 0);
     EXPECT_NE(after.st_ino, before.st_ino) << "a new file took the name, the old one was not written over";
     EXPECT_EQ(readFile().cutMarks, 1);

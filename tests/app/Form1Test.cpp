@@ -6,16 +6,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 
 #include "Form1Fixture.h"
+#include "QtPrinting.h"
 #include "app/Form2.h"
-#include "platform/widgets/PictureBox.h"
 #include "core/layout/PrintFormat.h"
 #include "platform/base/ProgramVersion.h"
-#include "QtPrinting.h"
+#include "platform/widgets/PictureBox.h"
 
 using namespace PrintFormat;
 

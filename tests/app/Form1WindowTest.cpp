@@ -8,18 +8,18 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/base/FileSystemNames.h"
 #include "Form1Fixture.h"
 #include "app/Form2.h"
 #include "app/Form5.h"
-#include "sources/Form6.h"
-#include "layout/PagePreview.h"
 #include "core/layout/PrintFormat.h"
-#include "platform/base/ProgramVersion.h"
-#include "platform/scanning/SaneStatusText.h"
 #include "core/settings/SettingsRecord.h"
+#include "layout/PagePreview.h"
 #include "modes/frmGanzeSeite.h"
 #include "modes/frmPassbild.h"
+#include "platform/base/FileSystemNames.h"
+#include "platform/base/ProgramVersion.h"
+#include "platform/scanning/SaneStatusText.h"
+#include "sources/Form6.h"
 
 using namespace PrintFormat;
 
@@ -111,7 +111,8 @@ TEST_F(MainWindow, the_format_question_names_the_picture_as_the_source_field_sho
 {
     fillFourSlots();
     ASSERT_EQ(window->aktuellesbild, 4);
-    window->slots[4].source = FileSystemNames::decode(QByteArray("/bilder/Gr\xf6\xdf" "e.jpg"));
+    window->slots[4].source = FileSystemNames::decode(QByteArray("/bilder/Gr\xf6\xdf"
+                                                                 "e.jpg"));
     window->ShowCurrentSlot();
     const QString shown = c().Text1->text();
     ASSERT_EQ(shown, QStringLiteral("/bilder/Größe.jpg"));
@@ -214,7 +215,7 @@ TEST_F(MainWindow, ctrl_k_s_f_and_p_reach_their_menu_items_as_key_presses)
          [&] { return window->passbild() && window->passbild()->isVisible(); }, [&] { window->passbild()->close(); }},
     };
     dialogs.queueAnswer(Dialogs::Answer::Yes); // "Bild einlesen": replace the picture
-    dialogs.queueSaveFileName(std::nullopt); // "Speichern unter": cancelled
+    dialogs.queueSaveFileName(std::nullopt);   // "Speichern unter": cancelled
     for (const auto& k : keys) {
         SCOPED_TRACE(k.what);
         activate(*window);

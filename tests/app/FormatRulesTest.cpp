@@ -40,7 +40,7 @@ const RuleCase kRuleCases[] = {
     {"slot4_slot3_without_format_refused", 4, k9x9, k9x9, 0, kNone, "111111111", 0, true},
 };
 
-class FormatRulesTable : public ::testing::TestWithParam<RuleCase> {};
+class FormatRulesTable : public ::testing::TestWithParam<RuleCase> { };
 
 TEST_P(FormatRulesTable, opens_unchooses_and_refuses_as_the_page_allows)
 {

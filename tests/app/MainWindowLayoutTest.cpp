@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include <gtest/gtest.h>
 
-#include "app/MainWindowLayout.h"
 #include "QtPrinting.h"
+#include "app/MainWindowLayout.h"
 
 using namespace MainWindowLayout;
 

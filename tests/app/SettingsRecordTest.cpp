@@ -85,9 +85,8 @@ TEST(SettingsRecord, a_place_that_cannot_be_a_window_is_not_usable)
         double top, left, height, width;
     };
     const Case cases[] = {
-        {"nan_top", nan, 0, 7800, 9000},   {"infinite_left", 0, -inf, 7800, 9000},
-        {"huge_width", 0, 0, 7800, 1e300}, {"far_away_top", 5e7, 0, 7800, 9000},
-        {"negative_height", 0, 0, -1, 9000}, {"zero_width", 0, 0, 7800, 0},
+        {"nan_top", nan, 0, 7800, 9000},      {"infinite_left", 0, -inf, 7800, 9000}, {"huge_width", 0, 0, 7800, 1e300},
+        {"far_away_top", 5e7, 0, 7800, 9000}, {"negative_height", 0, 0, -1, 9000},    {"zero_width", 0, 0, 7800, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,11 +11,11 @@
 
 #include "FakeDialogs.h"
 #include "Form1Fixture.h"
+#include "QtPrinting.h"
 #include "app/Form4.h"
 #include "app/Form5.h"
 #include "app/Module1.h"
 #include "platform/base/ProgramVersion.h"
-#include "QtPrinting.h"
 
 namespace {
 
@@ -119,9 +119,9 @@ TEST(Module1, ConfirmPrintStart_asks_once_and_returns_the_answer_unchanged)
         FakeDialogs dialogs;
         dialogs.queueAnswer(answer);
         EXPECT_EQ(Module1::ConfirmPrintStart(dialogs), answer);
-        const std::vector<FakeDialogs::Message> expected{
-            {Dialogs::Icon::Question, QStringLiteral("Druck starten"),
-             QStringLiteral("Soll der Druck jetzt gestartet werden?"), Dialogs::Buttons::YesNo}};
+        const std::vector<FakeDialogs::Message> expected{{Dialogs::Icon::Question, QStringLiteral("Druck starten"),
+                                                          QStringLiteral("Soll der Druck jetzt gestartet werden?"),
+                                                          Dialogs::Buttons::YesNo}};
         EXPECT_EQ(dialogs.messages(), expected);
     }
     EXPECT_EQ(int(Dialogs::Answer::Yes), 6);

@@ -6,7 +6,7 @@
 
 namespace {
 
-const QRect kLeftScreen(0, 0, 1280, 1000);   // available area: a panel takes the bottom
+const QRect kLeftScreen(0, 0, 1280, 1000); // available area: a panel takes the bottom
 const QRect kRightScreen(1280, 0, 1920, 1050);
 
 TEST(WindowPlacementTest, the_window_fits_the_screen_it_lands_on)

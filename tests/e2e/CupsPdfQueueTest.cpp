@@ -11,10 +11,10 @@
 
 #include "CupsTestQueue.h"
 #include "PageCheck.h"
-#include "core/pictures/Picture.h"
 #include "Poppler.h"
-#include "platform/printing/QtPrinterSurface.h"
 #include "QtPrinting.h"
+#include "core/pictures/Picture.h"
+#include "platform/printing/QtPrinterSurface.h"
 
 namespace {
 
@@ -85,8 +85,7 @@ TEST_F(CupsPdfQueueTest, a_page_printed_on_the_queue_arrives_as_an_a4_pdf_with_t
     ASSERT_FALSE(page.isNull()) << error.toStdString();
     const QRect redPixels = PageCheck::boundingBox(page, PageCheck::isRed);
     ASSERT_FALSE(redPixels.isEmpty()) << "the picture is missing from the printed page";
-    const QRectF expected =
-        PageCheck::twipsToMillimetres(pictureTwips).translated(printable.left(), printable.top());
+    const QRectF expected = PageCheck::twipsToMillimetres(pictureTwips).translated(printable.left(), printable.top());
     const QRectF actual = PageCheck::toMillimetres(redPixels, dotsPerInch);
     EXPECT_NEAR(actual.left(), expected.left(), 0.3);
     EXPECT_NEAR(actual.top(), expected.top(), 0.3);
@@ -116,21 +115,31 @@ TEST_F(CupsPdfQueueTest, a_job_the_queue_does_not_take_fails_with_a_german_messa
     const QString removedQueue = QStringLiteral("kaleoform-pdf-removed");
     const struct {
         const char* name;
-        std::vector<QStringList> beforeJob;     // after choosing the printer, before drawing
-        std::vector<QStringList> whileDrawing;  // after the first drawing call
+        std::vector<QStringList> beforeJob;    // after choosing the printer, before drawing
+        std::vector<QStringList> whileDrawing; // after the first drawing call
         std::vector<QStringList> atEnd;
         bool onRemovedQueue;
         QString expectedText;
     } cases[] = {
-        {"queue rejecting jobs", {{QStringLiteral("cupsreject"), m_queue}}, {},
-         {{QStringLiteral("cupsaccept"), m_queue}}, false,
+        {"queue rejecting jobs",
+         {{QStringLiteral("cupsreject"), m_queue}},
+         {},
+         {{QStringLiteral("cupsaccept"), m_queue}},
+         false,
          QStringLiteral("Der Druck konnte nicht gestartet werden: Der Drucker „%1“ nimmt zurzeit keine "
                         "Druckaufträge an.")},
-        {"queue starting to reject jobs while the page is drawn", {}, {{QStringLiteral("cupsreject"), m_queue}},
-         {{QStringLiteral("cupsaccept"), m_queue}}, false,
+        {"queue starting to reject jobs while the page is drawn",
+         {},
+         {{QStringLiteral("cupsreject"), m_queue}},
+         {{QStringLiteral("cupsaccept"), m_queue}},
+         false,
          QStringLiteral("Der Drucker „%1“ hat den Druckauftrag nicht angenommen.")},
-        {"queue removed after it was chosen", {{QStringLiteral("lpadmin"), QStringLiteral("-x"), removedQueue}}, {},
-         {}, true, QStringLiteral("Der Druck konnte nicht gestartet werden: Der Drucker „%1“ ist nicht verfügbar.")},
+        {"queue removed after it was chosen",
+         {{QStringLiteral("lpadmin"), QStringLiteral("-x"), removedQueue}},
+         {},
+         {},
+         true,
+         QStringLiteral("Der Druck konnte nicht gestartet werden: Der Drucker „%1“ ist nicht verfügbar.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,8 +147,9 @@ TEST_F(CupsPdfQueueTest, a_job_the_queue_does_not_take_fails_with_a_german_messa
         QString target = m_queue;
         if (c.onRemovedQueue) {
             target = removedQueue;
-            ASSERT_TRUE(runCupsTool({QStringLiteral("lpadmin"), QStringLiteral("-p"), removedQueue, QStringLiteral("-E"),
-                                     QStringLiteral("-v"), QStringLiteral("ipp://127.0.0.1:9/ipp/print")}));
+            ASSERT_TRUE(
+                runCupsTool({QStringLiteral("lpadmin"), QStringLiteral("-p"), removedQueue, QStringLiteral("-E"),
+                             QStringLiteral("-v"), QStringLiteral("ipp://127.0.0.1:9/ipp/print")}));
         }
         printer.setPrinterName(target);
         ASSERT_EQ(printer.printerName(), target);

@@ -13,7 +13,8 @@ namespace CupsTestQueue {
 
 std::optional<Queue> fromEnvironment(QString* whyNot)
 {
-    const Queue queue{qEnvironmentVariable("KALEOFORM_TEST_CUPS_QUEUE"), qEnvironmentVariable("KALEOFORM_TEST_CUPS_OUT")};
+    const Queue queue{qEnvironmentVariable("KALEOFORM_TEST_CUPS_QUEUE"),
+                      qEnvironmentVariable("KALEOFORM_TEST_CUPS_OUT")};
     if (queue.name.isEmpty() || queue.outFolder.isEmpty()) {
         *whyNot = QStringLiteral("no cups-pdf test queue: run eval \"$(scripts/cups-test-queue start)\" first");
         return std::nullopt;
@@ -59,8 +60,8 @@ QString waitForNewPdf(const QString& folder, const QSet<QString>& before, int ti
         return ::testing::AssertionFailure() << command.join(' ').toStdString() << " did not finish within 30 s";
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return ::testing::AssertionFailure() << command.join(' ').toStdString() << " failed: "
-                                             << process.readAll().toStdString();
+        return ::testing::AssertionFailure()
+            << command.join(' ').toStdString() << " failed: " << process.readAll().toStdString();
     return ::testing::AssertionSuccess();
 }
 

@@ -53,8 +53,8 @@ inline QRectF toMillimetres(const QRect& pixels, int dotsPerInch)
 
 inline QRectF twipsToMillimetres(const QRectF& twips)
 {
-    return QRectF(twips.x() * kMillimetresPerTwip, twips.y() * kMillimetresPerTwip,
-                  twips.width() * kMillimetresPerTwip, twips.height() * kMillimetresPerTwip);
+    return QRectF(twips.x() * kMillimetresPerTwip, twips.y() * kMillimetresPerTwip, twips.width() * kMillimetresPerTwip,
+                  twips.height() * kMillimetresPerTwip);
 }
 
 } // namespace PageCheck

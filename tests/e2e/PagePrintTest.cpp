@@ -13,18 +13,18 @@
 
 #include <memory>
 
-#include "platform/widgets/CheckBox.h"
 #include "CupsTestQueue.h"
 #include "FakeClipboard.h"
 #include "FakeDialogs.h"
 #include "FakeScanner.h"
-#include "app/Form1.h"
-#include "sources/Form6.h"
 #include "PageCheck.h"
 #include "Poppler.h"
+#include "QtPrinting.h"
+#include "app/Form1.h"
 #include "core/layout/PrintFormat.h"
 #include "platform/printing/QtPrinterSurface.h"
-#include "QtPrinting.h"
+#include "platform/widgets/CheckBox.h"
+#include "sources/Form6.h"
 
 namespace {
 
@@ -63,7 +63,11 @@ const std::vector<SlotPicture>& composedPage()
         const QRectF frame1 = sheetMm(1, 1, 9, 13);
         const double width1 = frame1.height() * 2 / 3;
         return std::vector<SlotPicture>{
-            {Qt::red, {288, 192}, k9x13, true, true,
+            {Qt::red,
+             {288, 192},
+             k9x13,
+             true,
+             true,
              {frame1.center().x() - width1 / 2, frame1.top(), width1, frame1.height()}},
             {Qt::green, {200, 200}, k10x10, false, false, sheetMm(10.5, 1, 10, 10)},
             {Qt::blue, {150, 200}, k7x10, false, true, sheetMm(1, 15, 7, 10)},
@@ -107,7 +111,9 @@ void expectComposedPage(const QImage& page, QPointF originMm)
             QPointF corner;
             double dx;
             double dy;
-        } corners[] = {{frame.topLeft(), -1, -1}, {frame.topRight(), 1, -1}, {frame.bottomRight(), 1, 1},
+        } corners[] = {{frame.topLeft(), -1, -1},
+                       {frame.topRight(), 1, -1},
+                       {frame.bottomRight(), 1, 1},
                        {frame.bottomLeft(), -1, 1}};
         for (const auto& c : corners) {
             SCOPED_TRACE(QStringLiteral("corner at %1, %2 mm").arg(c.corner.x()).arg(c.corner.y()).toStdString());
@@ -262,9 +268,10 @@ TEST_F(PagePrintOnCupsQueue, a_refused_job_shows_the_german_error_and_leaves_the
     const FakeDialogs::Message& shown = dialogs.messages()[1];
     EXPECT_EQ(shown.icon, Dialogs::Icon::Error);
     EXPECT_EQ(shown.title, "Fehler");
-    EXPECT_EQ(shown.text, QStringLiteral("Der Druck konnte nicht gestartet werden: Der Drucker „%1“ nimmt zurzeit "
-                                         "keine Druckaufträge an.")
-                              .arg(queue.name));
+    EXPECT_EQ(shown.text,
+              QStringLiteral("Der Druck konnte nicht gestartet werden: Der Drucker „%1“ nimmt zurzeit "
+                             "keine Druckaufträge an.")
+                  .arg(queue.name));
     EXPECT_EQ(shown.buttons, Dialogs::Buttons::Ok);
     EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor) << "the pointer is the arrow again";
     EXPECT_TRUE(window->controls().Command8->isEnabled());

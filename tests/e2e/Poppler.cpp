@@ -12,8 +12,7 @@ std::optional<QString> run(const QString& program, const QStringList& arguments,
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0) {
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         *error = program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')) + QStringLiteral(" failed: ")
             + process.errorString() + QLatin1Char(' ') + QString::fromLocal8Bit(process.readAllStandardError());
         process.kill();
@@ -57,8 +56,8 @@ std::optional<std::vector<ImageEntry>> images(const QString& pdfPath, QString* e
         const int page = fields.value(0).toInt(&isNumber);
         if (!isNumber || fields.size() < 12)
             continue; // the two heading lines
-        entries.push_back({page, fields[2], fields[10] + QLatin1Char(' ') + fields[11],
-                           QSize(fields[3].toInt(), fields[4].toInt())});
+        entries.push_back(
+            {page, fields[2], fields[10] + QLatin1Char(' ') + fields[11], QSize(fields[3].toInt(), fields[4].toInt())});
     }
     return entries;
 }
@@ -81,10 +80,19 @@ QImage rasterise(const QString& pdfPath, int dotsPerInch, QString* error)
 {
     QTemporaryDir dir;
     const QString prefix = dir.filePath(QStringLiteral("page"));
-    const QStringList arguments{QStringLiteral("-r"), QString::number(dotsPerInch), QStringLiteral("-f"),
-                                QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                                QStringLiteral("-singlefile"), QStringLiteral("-aa"), QStringLiteral("no"),
-                                QStringLiteral("-aaVector"), QStringLiteral("no"), pdfPath, prefix};
+    const QStringList arguments{QStringLiteral("-r"),
+                                QString::number(dotsPerInch),
+                                QStringLiteral("-f"),
+                                QStringLiteral("1"),
+                                QStringLiteral("-l"),
+                                QStringLiteral("1"),
+                                QStringLiteral("-singlefile"),
+                                QStringLiteral("-aa"),
+                                QStringLiteral("no"),
+                                QStringLiteral("-aaVector"),
+                                QStringLiteral("no"),
+                                pdfPath,
+                                prefix};
     if (!run(QStringLiteral("pdftoppm"), arguments, error))
         return {};
     QImage page(prefix + QStringLiteral(".ppm"));

@@ -14,11 +14,11 @@
 #include "FakeModeWindowLink.h"
 #include "PageCheck.h"
 #include "Poppler.h"
-#include "platform/printing/QtPrinterSurface.h"
 #include "QtPrinting.h"
 #include "core/modes/WholePageLayout.h"
 #include "modes/frmGanzeSeite.h"
 #include "modes/frmPassbild.h"
+#include "platform/printing/QtPrinterSurface.h"
 
 namespace {
 
@@ -54,8 +54,7 @@ QRectF boxWithin(const QImage& page, const QRectF& areaMm, const std::function<b
     return PageCheck::toMillimetres(found.translated(area.topLeft()), kDotsPerInch);
 }
 
-template <typename Window>
-class PrintModePdfTest : public ::testing::Test {
+template <typename Window> class PrintModePdfTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -117,10 +116,9 @@ TEST_F(WholePagePdfTest, tall_picture_is_18_cm_high_centred_in_the_margins_with_
     expectNearMm(PageCheck::toMillimetres(red, kDotsPerInch), pictureMm, "picture");
 
     // Every mark runs from 1 mm to 6 mm beyond a corner, on the line of the picture's edge.
-    const QRectF pictureTwips(pictureMm.x() / PageCheck::kMillimetresPerTwip,
-                              pictureMm.y() / PageCheck::kMillimetresPerTwip,
-                              pictureMm.width() / PageCheck::kMillimetresPerTwip,
-                              pictureMm.height() / PageCheck::kMillimetresPerTwip);
+    const QRectF pictureTwips(
+        pictureMm.x() / PageCheck::kMillimetresPerTwip, pictureMm.y() / PageCheck::kMillimetresPerTwip,
+        pictureMm.width() / PageCheck::kMillimetresPerTwip, pictureMm.height() / PageCheck::kMillimetresPerTwip);
     int number = 0;
     for (const QLineF& mark : WholePageLayout::cutMarks(pictureTwips)) {
         const QRectF markMm = PageCheck::twipsToMillimetres(QRectF(mark.p1(), mark.p2()).normalized());

@@ -9,10 +9,10 @@
 
 #include "CupsTestQueue.h"
 #include "PageCheck.h"
-#include "core/pictures/Picture.h"
 #include "Poppler.h"
-#include "platform/printing/QtPrinterSurface.h"
 #include "QtPrinting.h"
+#include "core/pictures/Picture.h"
+#include "platform/printing/QtPrinterSurface.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ void PrintTo(const OrientationCase& c, std::ostream* os)
     *os << (c.orientation == PrinterSurface::Portrait ? "portrait" : "landscape");
 }
 
-class PdfOrientationTest : public PdfPrintTest, public ::testing::WithParamInterface<OrientationCase> {};
+class PdfOrientationTest : public PdfPrintTest, public ::testing::WithParamInterface<OrientationCase> { };
 
 } // namespace
 
@@ -94,8 +94,7 @@ TEST_P(PdfOrientationTest, picture_and_line_land_where_the_twips_say_on_an_a4_sh
 
     const QRect red = PageCheck::boundingBox(page, PageCheck::isRed);
     ASSERT_FALSE(red.isEmpty()) << "the picture is missing";
-    expectNear(PageCheck::toMillimetres(red, kDotsPerInch), PageCheck::twipsToMillimetres(pictureTwips),
-               kToleranceMm);
+    expectNear(PageCheck::toMillimetres(red, kDotsPerInch), PageCheck::twipsToMillimetres(pictureTwips), kToleranceMm);
 
     const QRect dark = PageCheck::boundingBox(page, PageCheck::isDark);
     ASSERT_FALSE(dark.isEmpty()) << "the line is missing";

@@ -20,21 +20,21 @@
 
 #include "FakeClipboard.h"
 #include "FakeDialogs.h"
-#include "app/Form1.h"
-#include "sources/Form6.h"
-#include "platform/base/ProgramFolders.h"
 #include "QtPrinting.h"
 #include "RecordingPrinterSurface.h"
-#include "platform/scanning/SaneScanner.h"
 #include "SaneTestConfig.h"
-#include "platform/scanning/ScanWindow.h"
 #include "ScanWindowDriver.h"
+#include "app/Form1.h"
+#include "platform/base/ProgramFolders.h"
+#include "platform/scanning/SaneScanner.h"
+#include "platform/scanning/ScanWindow.h"
+#include "sources/Form6.h"
 #include "sources/frmtwain.h"
 
 namespace {
 
-const QString kNoFile =
-    QStringLiteral("Ein Fehler beim Einlesen der Datei ist aufgetreten: Es wurde keine Datei erzeugt.");
+const QString kNoFile
+    = QStringLiteral("Ein Fehler beim Einlesen der Datei ist aufgetreten: Es wurde keine Datei erzeugt.");
 const QSize kScanned(236, 295);
 constexpr int kDpi = 75;
 
@@ -84,10 +84,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return window->isEnabled(); }, 60000));
     }
 
-    QStringList filesInFolder() const
-    {
-        return QDir(m_folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
-    }
+    QStringList filesInFolder() const { return QDir(m_folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot); }
     QString path(const QString& name) const { return m_folder.filePath(name); }
     // What lies in the scan folder, and any scan file that strayed into the program's folder.
     QStringList scanFiles() const
@@ -152,7 +149,8 @@ TEST_F(ScanRoute, faults_show_the_message_a_cancel_ends_quietly_and_no_temporary
 {
     // Every case ends early, so every case reads slowly (see readingSlowly).
     const std::vector<std::pair<QList<DeviceSetting>, QString>> cases = {
-        {{{"read-return-value", QStringLiteral("SANE_STATUS_JAMMED")}}, QStringLiteral("Im Vorlageneinzug ist Papier gestaut.")},
+        {{{"read-return-value", QStringLiteral("SANE_STATUS_JAMMED")}},
+         QStringLiteral("Im Vorlageneinzug ist Papier gestaut.")},
         {{{"read-return-value", QStringLiteral("SANE_STATUS_COVER_OPEN")}},
          QStringLiteral("Die Abdeckung des Geräts ist offen.")},
         {{{"read-return-value", QStringLiteral("SANE_STATUS_IO_ERROR")}},

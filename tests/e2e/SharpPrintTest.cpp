@@ -12,19 +12,19 @@
 
 #include <memory>
 
-#include "platform/widgets/CheckBox.h"
 #include "FakeClipboard.h"
 #include "FakeDialogs.h"
 #include "FakeModeWindowLink.h"
 #include "FakeScanner.h"
-#include "app/Form1.h"
 #include "PageCheck.h"
 #include "Poppler.h"
+#include "QtPrinting.h"
+#include "app/Form1.h"
 #include "core/layout/PrintFormat.h"
+#include "modes/frmGanzeSeite.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/printing/QtPrinterSurface.h"
-#include "QtPrinting.h"
-#include "modes/frmGanzeSeite.h"
+#include "platform/widgets/CheckBox.h"
 
 namespace {
 
@@ -96,9 +96,8 @@ protected:
         ASSERT_TRUE(QFile::copy(chartPath(), m_photo));
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageSize(QPageSize(QPageSize::A4));
-        window = std::make_unique<Form1>(
-            Form1::Services{ProgramFolders::inOneFolder(m_folder.path()), dialogs, surface, clipboard, scanner,
-                            m_folder.path(), &printer});
+        window = std::make_unique<Form1>(Form1::Services{ProgramFolders::inOneFolder(m_folder.path()), dialogs, surface,
+                                                         clipboard, scanner, m_folder.path(), &printer});
         window->show();
         window->Form_Activate();
         window->openPictureFile(m_photo);

@@ -20,7 +20,7 @@ void PrintTo(const Corpus& corpus, std::ostream* os)
     *os << corpus.fuzzer;
 }
 
-class FuzzSeedsTest : public ::testing::TestWithParam<Corpus> {};
+class FuzzSeedsTest : public ::testing::TestWithParam<Corpus> { };
 
 // The seeds are files the project makes itself (tests/fuzz/write_fuzz_seeds), and inputs the
 // fuzzers once found troublesome are kept beside them.

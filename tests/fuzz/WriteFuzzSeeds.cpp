@@ -3,11 +3,11 @@
 // kind the parsers read, and small hostile ones, all made by the project's own writers.
 //   write_fuzz_seeds fuzz/corpus
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageWriter>
-#include <QBuffer>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -19,8 +19,8 @@
 #include "HostileMetafiles.h"
 #include "MetafileFixture.h"
 #include "PngBytes.h"
-#include "core/settings/SettingsRecord.h"
 #include "TestPictures.h"
+#include "core/settings/SettingsRecord.h"
 
 namespace {
 
@@ -80,22 +80,27 @@ int main(int argc, char** argv)
          {{"quadrants.bmp", TestPictures::encode(sample, "bmp")},
           {"top-down-32.bmp", HostileBitmaps::uncompressedBmp(sample, 32, true)},
           {"rle8.bmp", HostileBitmaps::rle8BmpClaiming(QSize(40, 30))},
-          {"rle4-delta.bmp", [] {
+          {"rle4-delta.bmp",
+           [] {
                BmpBytes::Layout layout;
                layout.size = QSize(6, 3);
                layout.bitCount = 4;
                layout.compression = 2;
                layout.palette = {qRgb(0, 200, 0), qRgb(200, 0, 0), qRgb(0, 0, 200)};
-               return BmpBytes::file(layout, QByteArray::fromHex("0211000202010122000000031210" "0001"));
+               return BmpBytes::file(layout,
+                                     QByteArray::fromHex("0211000202010122000000031210"
+                                                         "0001"));
            }()},
-          {"short-palette.bmp", [] {
+          {"short-palette.bmp",
+           [] {
                BmpBytes::Layout layout;
                layout.size = QSize(2, 1);
                layout.bitCount = 8;
                layout.palette = {qRgb(0, 200, 0)};
                return BmpBytes::file(layout, QByteArray::fromHex("00c80000"));
            }()},
-          {"bitfields-10-10-10-2.bmp", [] {
+          {"bitfields-10-10-10-2.bmp",
+           [] {
                BmpBytes::Layout layout;
                layout.size = QSize(2, 2);
                layout.bitCount = 32;
@@ -104,13 +109,15 @@ int main(int argc, char** argv)
                layout.masks = {0x3FF00000, 0x000FFC00, 0x000003FF, 0xC0000000};
                return BmpBytes::file(layout, BmpBytes::packedRows({{0xFFFFFFFF, 0xE0000000}, {0, 0x3FF00000}}, 32));
            }()},
-          {"rgb-555.bmp", [] {
+          {"rgb-555.bmp",
+           [] {
                BmpBytes::Layout layout;
                layout.size = QSize(2, 1);
                layout.bitCount = 16;
                return BmpBytes::file(layout, BmpBytes::packedRows({{0x7FFF, 0x0210}}, 16));
            }()},
-          {"profile-v5.bmp", [] {
+          {"profile-v5.bmp",
+           [] {
                BmpBytes::Layout layout;
                layout.size = QSize(1, 1);
                layout.headerSize = 124;
@@ -120,7 +127,8 @@ int main(int argc, char** argv)
           {"transparent-16-bit.png",
            PngBytes::header(QSize(2, 1), 16, 2) + PngBytes::chunk("tRNS", QByteArray::fromHex("40008000c000"))
                + PngBytes::sixteenBitData({{0, 0, 0, 0x4000, 0x8000, 0xC000}}) + PngBytes::end()},
-          {"huge-text-chunk.png", [] {
+          {"huge-text-chunk.png",
+           [] {
                QByteArray claim = PngBytes::chunk("tEXt", QByteArray("Titel\0x", 7));
                claim[0] = '\x40';
                return PngBytes::header(QSize(1, 1), 8, 2) + claim;

@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "QtPrinting.h"
 #include "core/layout/CutMarks.h"
 #include "core/layout/PageGeometry.h"
-#include "QtPrinting.h"
 
 namespace {
 
@@ -19,10 +19,14 @@ constexpr double kP1H = 3000;
 std::array<QLineF, 8> expectedMarks(double l, double t, double r, double b, double dx, double dy)
 {
     return {{
-        {l, t, l, t - dy}, {l, t, l - dx, t}, // top left: up, left
-        {r, t, r, t - dy}, {r, t, r + dx, t}, // top right: up, right
-        {r, b, r, b + dy}, {r, b, r + dx, b}, // bottom right: down, right
-        {l, b, l, b + dy}, {l, b, l - dx, b}, // bottom left: down, left
+        {l, t, l, t - dy},
+        {l, t, l - dx, t}, // top left: up, left
+        {r, t, r, t - dy},
+        {r, t, r + dx, t}, // top right: up, right
+        {r, b, r, b + dy},
+        {r, b, r + dx, b}, // bottom right: down, right
+        {l, b, l, b + dy},
+        {l, b, l - dx, b}, // bottom left: down, left
     }};
 }
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/layout/FitPictureToBox.h"
 #include "QtPrinting.h"
+#include "core/layout/FitPictureToBox.h"
 
 namespace {
 
@@ -16,9 +16,12 @@ struct Fit {
     QRectF expected;
 };
 
-void PrintTo(const Fit& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const Fit& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
-class FitPictureToBoxCases : public ::testing::TestWithParam<Fit> {};
+class FitPictureToBoxCases : public ::testing::TestWithParam<Fit> { };
 
 TEST_P(FitPictureToBoxCases, fits_and_centres)
 {
@@ -30,18 +33,17 @@ TEST_P(FitPictureToBoxCases, fits_and_centres)
     EXPECT_NEAR(r.height(), f.expected.height(), 0.005);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, FitPictureToBoxCases,
-    ::testing::Values(
-        // Twice as wide as high in a 3 : 2 box: full width, bands above and below.
-        Fit{"wider_fills_width", {2000, 1000}, {1500, 1000}, {0, 125, 1500, 750}},
-        // A portrait picture in a landscape box: full height, bands left and right.
-        Fit{"higher_fills_height", {1000, 2000}, {1500, 1000}, {500, 0, 500, 1000}},
-        // Himetric against twips: a turned 4 : 3 photo in a 9 × 13 cm frame of the preview.
-        Fit{"turned_photo_in_9x13_frame", {3000, 4000}, {909, 1313.1313}, {0, 50.57, 909, 1212}},
-        Fit{"equal_proportions_fill", {4000, 2000}, {300, 150}, {0, 0, 300, 150}},
-        Fit{"square_in_square", {10, 10}, {700, 700}, {0, 0, 700, 700}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Pictures, FitPictureToBoxCases,
+                         ::testing::Values(
+                             // Twice as wide as high in a 3 : 2 box: full width, bands above and below.
+                             Fit{"wider_fills_width", {2000, 1000}, {1500, 1000}, {0, 125, 1500, 750}},
+                             // A portrait picture in a landscape box: full height, bands left and right.
+                             Fit{"higher_fills_height", {1000, 2000}, {1500, 1000}, {500, 0, 500, 1000}},
+                             // Himetric against twips: a turned 4 : 3 photo in a 9 × 13 cm frame of the preview.
+                             Fit{"turned_photo_in_9x13_frame", {3000, 4000}, {909, 1313.1313}, {0, 50.57, 909, 1212}},
+                             Fit{"equal_proportions_fill", {4000, 2000}, {300, 150}, {0, 0, 300, 150}},
+                             Fit{"square_in_square", {10, 10}, {700, 700}, {0, 0, 700, 700}}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(FitPictureToBox, empty_box_or_picture_gives_a_finite_rectangle)
 {
@@ -49,8 +51,8 @@ TEST(FitPictureToBox, empty_box_or_picture_gives_a_finite_rectangle)
     for (const QSizeF& picture : sizes) {
         for (const QSizeF& box : sizes) {
             const QRectF r = FitPictureToBox(picture, box);
-            SCOPED_TRACE(testing::Message() << picture.width() << "x" << picture.height() << " in " << box.width()
-                                            << "x" << box.height());
+            SCOPED_TRACE(testing::Message()
+                         << picture.width() << "x" << picture.height() << " in " << box.width() << "x" << box.height());
             EXPECT_TRUE(std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width())
                         && std::isfinite(r.height()));
             if (box.isEmpty()) {

@@ -18,7 +18,7 @@ struct Measure {
     double down;
 };
 
-class PageGeometryMeasures : public ::testing::TestWithParam<Measure> {};
+class PageGeometryMeasures : public ::testing::TestWithParam<Measure> { };
 
 TEST_P(PageGeometryMeasures, centimetres_map_to_preview_twips_and_back)
 {

@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "QtPrinting.h"
 #include "core/layout/PageGeometry.h"
 #include "core/layout/PagePreviewPlan.h"
 #include "core/layout/PrintFormat.h"
-#include "QtPrinting.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include <QImage>
 
-#include "core/layout/Arrangement.h"
-#include "layout/PagePreview.h"
-#include "core/layout/PrintFormat.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
+#include "core/layout/Arrangement.h"
+#include "core/layout/PrintFormat.h"
+#include "layout/PagePreview.h"
 
 namespace {
 
@@ -261,10 +261,10 @@ TEST_F(PagePreviewCutMarksTest, marks_stand_at_the_corners_of_a_frame_that_asks_
     const QRect b = box(1);
     // 0.3 cm of the page is 30 twips, 2 pixels, continuing each edge outward.
     const QPoint continuing[] = {
-        {b.left(), b.top() - 1},       {b.left() - 2, b.top()},       // top left: up, left
-        {b.right() + 1, b.top() - 2},  {b.right() + 2, b.top()},      // top right: up, right
+        {b.left(), b.top() - 1},         {b.left() - 2, b.top()},         // top left: up, left
+        {b.right() + 1, b.top() - 2},    {b.right() + 2, b.top()},        // top right: up, right
         {b.right() + 1, b.bottom() + 2}, {b.right() + 3, b.bottom() + 1}, // bottom right: down, right
-        {b.left(), b.bottom() + 2},    {b.left() - 2, b.bottom() + 1}, // bottom left: down, left
+        {b.left(), b.bottom() + 2},      {b.left() - 2, b.bottom() + 1},  // bottom left: down, left
     };
     for (const QPoint& p : continuing)
         EXPECT_EQ(pixel(p.x(), p.y()), QColor(Qt::black)) << p.x() << ", " << p.y();

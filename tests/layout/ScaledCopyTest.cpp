@@ -4,8 +4,8 @@
 #include <QImage>
 
 #include "QtPrinting.h"
-#include "core/layout/ScaledCopy.h"
 #include "TestPictures.h"
+#include "core/layout/ScaledCopy.h"
 
 namespace {
 
@@ -19,11 +19,11 @@ struct Reduction {
     const char* name;
     QImage picture;
     QSize target;
-    int darkest;  // the grey every target pixel lies within
+    int darkest; // the grey every target pixel lies within
     int lightest;
 };
 
-class ScaledCopyReduction : public ::testing::TestWithParam<Reduction> {};
+class ScaledCopyReduction : public ::testing::TestWithParam<Reduction> { };
 
 TEST_P(ScaledCopyReduction, averages_the_area_each_pixel_covers)
 {

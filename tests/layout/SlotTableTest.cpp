@@ -74,8 +74,8 @@ TEST(SlotTable, taking_a_picture_fills_or_replaces_the_slots_items_in_both_lists
 {
     const struct {
         const char* what;
-        int filled;  // slots 1 … filled hold pictures 1 … filled
-        int slot;    // the slot that takes picture 9
+        int filled; // slots 1 … filled hold pictures 1 … filled
+        int slot;   // the slot that takes picture 9
         std::vector<int> numbers;
     } cases[] = {
         {"into an empty slot 1", 0, 1, {9}},

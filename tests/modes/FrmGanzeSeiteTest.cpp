@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/widgets/CheckBox.h"
 #include "ModeGeometryExpect.h"
 #include "ModeWindowFixture.h"
-#include "modes/StretchedImage.h"
 #include "core/units/Units.h"
+#include "modes/StretchedImage.h"
 #include "modes/frmGanzeSeite.h"
+#include "platform/widgets/CheckBox.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ double cm(double centimetres)
     return Units::centimetresToTwips(centimetres);
 }
 
-class FrmGanzeSeiteTest : public ModeWindowFixture<frmGanzeSeite> {};
+class FrmGanzeSeiteTest : public ModeWindowFixture<frmGanzeSeite> { };
 
 TEST_F(FrmGanzeSeiteTest, takes_over_the_slot_options_and_shows_the_chosen_copy_fitted)
 {
@@ -66,9 +66,9 @@ TEST_F(FrmGanzeSeiteTest, prints_the_picture_landscape_as_the_preview_shows_with
     window->cmdStart()->click();
 
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages()[0], (FakeDialogs::Message{Dialogs::Icon::Question, QStringLiteral("Druck starten"),
-                                                           QStringLiteral("Druck jetzt starten?"),
-                                                           Dialogs::Buttons::YesNo}));
+    EXPECT_EQ(dialogs.messages()[0],
+              (FakeDialogs::Message{Dialogs::Icon::Question, QStringLiteral("Druck starten"),
+                                    QStringLiteral("Druck jetzt starten?"), Dialogs::Buttons::YesNo}));
     const auto& calls = printer.calls();
     ASSERT_EQ(calls.size(), 1u + 1u + 1u + 8u + 1u);
     EXPECT_EQ(calls[0].kind, Kind::SetOrientation);

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/widgets/CheckBox.h"
 #include "ModeGeometryExpect.h"
 #include "ModeWindowFixture.h"
-#include "modes/StretchedImage.h"
 #include "core/units/Units.h"
+#include "modes/StretchedImage.h"
 #include "modes/frmPassbild.h"
+#include "platform/widgets/CheckBox.h"
 
 namespace {
 
@@ -44,9 +44,8 @@ TEST_F(FrmPassbildTest, the_sheet_preview_always_holds_thirty_photos)
     window->Form_Resize();
     expectThirtyPhotosOf(mainWindow.loaded);
     // Frame 29 is in the last row and column.
-    const auto frames = PassportLayout::photoFrames(QSizeF(window->layout().picSeite.width,
-                                                           window->layout().picSeite.height),
-                                                    window->layout().frame0);
+    const auto frames = PassportLayout::photoFrames(
+        QSizeF(window->layout().picSeite.width, window->layout().picSeite.height), window->layout().frame0);
     EXPECT_EQ(window->picPassbildAußen(29)->geometry().topLeft(),
               frames[29].toPixels().topLeft() + window->picSeite()->contentsRect().topLeft());
 }
@@ -66,8 +65,7 @@ TEST_F(FrmPassbildTest, takes_over_rotate_and_aspect_ratio_and_lays_out_again)
     window->chkDrehen()->setValue(0);
     expectThirtyPhotosOf(mainWindow.loaded);
     window->chkVerhältnis()->setValue(0);
-    expectRect("stretched", window->layout().imgVorschau2,
-               {0, 0, l.picPassbildGroß.width, l.picPassbildGroß.height});
+    expectRect("stretched", window->layout().imgVorschau2, {0, 0, l.picPassbildGroß.width, l.picPassbildGroß.height});
 }
 
 TEST_F(FrmPassbildTest, prints_thirty_photos_of_one_picture_with_the_progress_window)
@@ -90,8 +88,8 @@ TEST_F(FrmPassbildTest, prints_thirty_photos_of_one_picture_with_the_progress_wi
     for (int k = 0; k < 30; ++k) {
         const std::string name = "photo " + std::to_string(k);
         EXPECT_EQ(photos[std::size_t(k)].image.cacheKey(), mainWindow.loaded.image.cacheKey()) << name;
-        expectRect(name.c_str(), photos[std::size_t(k)].rect,
-                   {cm(columns[k % 5]), cm(rows[k / 5]), cm(3.3), cm(4.4)}, 0.01);
+        expectRect(name.c_str(), photos[std::size_t(k)].rect, {cm(columns[k % 5]), cm(rows[k / 5]), cm(3.3), cm(4.4)},
+                   0.01);
     }
 
     QStringList expected{"progress 0/30"};

@@ -10,13 +10,12 @@
 
 #include "FakeDialogs.h"
 #include "FakeModeWindowLink.h"
-#include "modes/ModeWindow.h"
 #include "RecordingPrinterSurface.h"
+#include "modes/ModeWindow.h"
 
 // A tall picture of 300 × 600 pixels (its turned copy 600 × 300) as the main window's
 // current picture, fake dialogs and a recording printer for one whole-page or passport window.
-template <typename Window>
-class ModeWindowFixture : public ::testing::Test {
+template <typename Window> class ModeWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {

@@ -14,11 +14,8 @@ TEST(ModeWindowLayout, a_window_below_6000_by_5000_snaps_back_on_each_side_alone
         WindowSize requested, expected;
     };
     const Case cases[] = {
-        {{9600, 7200}, {9600, 7200}},
-        {{6000, 5000}, {6000, 5000}},
-        {{5999, 7200}, {6000, 7200}},
-        {{9600, 4999}, {9600, 5000}},
-        {{300, 200}, {6000, 5000}},
+        {{9600, 7200}, {9600, 7200}}, {{6000, 5000}, {6000, 5000}}, {{5999, 7200}, {6000, 7200}},
+        {{9600, 4999}, {9600, 5000}}, {{300, 200}, {6000, 5000}},
     };
     for (const Case& c : cases) {
         const WindowSize size = enforceMinimumSize(c.requested);

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "ModeGeometryExpect.h"
-#include "core/units/Units.h"
 #include "core/modes/WholePageLayout.h"
+#include "core/units/Units.h"
 
 using namespace WholePageLayout;
 

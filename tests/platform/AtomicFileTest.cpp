@@ -25,7 +25,10 @@ protected:
         QFile file(path(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    QStringList entries() const { return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot); }
+    QStringList entries() const
+    {
+        return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
 
     QTemporaryDir m_dir;
 };
@@ -47,10 +50,8 @@ TEST_F(AtomicFileTest, system_reasons_are_german_whatever_the_language_and_other
         int error;
         const char* text;
     } cases[] = {
-        {EDQUOT, "Auf dem Datenträger ist nicht genug Platz."},
-        {EACCES, "Der Zugriff wurde verweigert."},
-        {EROFS, "Der Datenträger ist schreibgeschützt."},
-        {ENOTDIR, "Ein Teil des Pfades ist kein Ordner."},
+        {EDQUOT, "Auf dem Datenträger ist nicht genug Platz."},    {EACCES, "Der Zugriff wurde verweigert."},
+        {EROFS, "Der Datenträger ist schreibgeschützt."},          {ENOTDIR, "Ein Teil des Pfades ist kein Ordner."},
         {EIO, "Der Datenträger meldet einen Ein-/Ausgabefehler."},
     };
     for (const auto& c : cases) {
@@ -73,7 +74,7 @@ TEST_F(AtomicFileTest, replaces_the_file_keeping_its_permissions_and_leaves_noth
     EXPECT_EQ(AtomicFile::write(path("verweis"), "neu"), QString());
     EXPECT_EQ(read("datei"), QByteArray("neu"));
     EXPECT_TRUE(QFileInfo(path("verweis")).isSymLink()) << "the link is followed, not replaced";
-    struct stat status {};
+    struct stat status { };
     ASSERT_EQ(::stat(QFile::encodeName(path("datei")).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0604u);
     EXPECT_EQ(entries(), (QStringList{QStringLiteral("datei"), QStringLiteral("verweis")}));

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "BadPictureCorpus.h"
-#include "platform/pictures/PictureFile.h"
 #include "QtPrinting.h"
+#include "platform/pictures/PictureFile.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "BmpBytes.h"
-#include "platform/pictures/Dib.h"
-#include "platform/pictures/PictureFile.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
+#include "platform/pictures/Dib.h"
+#include "platform/pictures/PictureFile.h"
 
 namespace {
 
@@ -48,22 +48,64 @@ struct BitFieldCase {
 
 // Every channel reaches 255 at its mask's largest value, whatever the mask's width.
 const BitFieldCase kBitFieldCases[] = {
-    {"16-bit 5-5-5 without masks", 16, 0, 40, {}, 0,
+    {"16-bit 5-5-5 without masks",
+     16,
+     0,
+     40,
+     {},
+     0,
      {{0x7FFF, qRgb(255, 255, 255)}, {0x7C00, qRgb(255, 0, 0)}, {0x0210, qRgb(0, 132, 132)}, {0x0001, qRgb(0, 0, 8)}}},
-    {"16-bit 5-6-5", 16, 3, 40, {0xF800, 0x07E0, 0x001F, 0}, 0,
+    {"16-bit 5-6-5",
+     16,
+     3,
+     40,
+     {0xF800, 0x07E0, 0x001F, 0},
+     0,
      {{0xFFFF, qRgb(255, 255, 255)}, {0x07E0, qRgb(0, 255, 0)}, {0x0400, qRgb(0, 130, 0)}}},
-    {"16-bit 2-3-1", 16, 3, 40, {0x30, 0x0E, 0x01, 0}, 0,
+    {"16-bit 2-3-1",
+     16,
+     3,
+     40,
+     {0x30, 0x0E, 0x01, 0},
+     0,
      {{0x3F, qRgb(255, 255, 255)}, {0x10, qRgb(85, 0, 0)}, {0x06, qRgb(0, 109, 0)}}},
-    {"16-bit 4-4-4-4 with alpha", 16, 3, 108, {0x0F00, 0x00F0, 0x000F, 0xF000}, 0xF000,
+    {"16-bit 4-4-4-4 with alpha",
+     16,
+     3,
+     108,
+     {0x0F00, 0x00F0, 0x000F, 0xF000},
+     0xF000,
      {{0xFF00, qRgb(255, 0, 0)}, {0x0F00, qRgb(255, 255, 255)}, {0x8F00, qRgb(255, 119, 119)}}},
-    {"32-bit 10-10-10-2", 32, 3, 124, {0x3FF00000, 0x000FFC00, 0x000003FF, 0xC0000000}, 0xC0000000,
-     {{0xFFFFFFFF, qRgb(255, 255, 255)}, {0xFFF00000, qRgb(255, 0, 0)}, {0xE0000000, qRgb(128, 0, 0)},
+    {"32-bit 10-10-10-2",
+     32,
+     3,
+     124,
+     {0x3FF00000, 0x000FFC00, 0x000003FF, 0xC0000000},
+     0xC0000000,
+     {{0xFFFFFFFF, qRgb(255, 255, 255)},
+      {0xFFF00000, qRgb(255, 0, 0)},
+      {0xE0000000, qRgb(128, 0, 0)},
       {0x3FF00000, qRgb(255, 255, 255)}}},
-    {"32-bit 7-6-9", 32, 3, 40, {0x0000007F, 0x00001F80, 0x003FE000, 0}, 0,
+    {"32-bit 7-6-9",
+     32,
+     3,
+     40,
+     {0x0000007F, 0x00001F80, 0x003FE000, 0},
+     0,
      {{0x003FFFFF, qRgb(255, 255, 255)}, {0x0000007F, qRgb(255, 0, 0)}, {0x00200000, qRgb(0, 0, 128)}}},
-    {"32-bit 8-8-8-8 after a short header", 32, 6, 40, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000}, 0xFF000000,
+    {"32-bit 8-8-8-8 after a short header",
+     32,
+     6,
+     40,
+     {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000},
+     0xFF000000,
      {{0xFF102030, qRgb(16, 32, 48)}, {0x00102030, qRgb(255, 255, 255)}}},
-    {"32-bit alpha all 0 is opaque", 32, 3, 108, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000}, 0,
+    {"32-bit alpha all 0 is opaque",
+     32,
+     3,
+     108,
+     {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000},
+     0,
      {{0x00102030, qRgb(16, 32, 48)}, {0x00FFFFFF, qRgb(255, 255, 255)}}},
 };
 
@@ -126,7 +168,6 @@ TEST_F(BmpDecodingTest, bit_field_bitmap_missing_rows_is_refused)
     EXPECT_FALSE(result.error.isEmpty());
 }
 
-
 // Leaves freed memory full of a pattern, so a decoder that leaves pixels unwritten shows
 // that pattern instead of the index it should have set.
 void dirtyFreedMemory()
@@ -153,8 +194,21 @@ struct RunLengthCase {
 // and 1 up, one pixel of index 2, end of line, an absolute run of 1 2 1 at the start of the
 // top row, end of bitmap. Every other pixel is one the file does not set.
 const RunLengthCase kRunLengthCases[] = {
-    {"RLE8", 8, 1, QByteArray::fromHex("0201" "00020201" "0102" "0000" "0003010201" "00" "0001")},
-    {"RLE4", 4, 2, QByteArray::fromHex("0211" "00020201" "0122" "0000" "00031210" "0001")},
+    {"RLE8", 8, 1,
+     QByteArray::fromHex("0201"
+                         "00020201"
+                         "0102"
+                         "0000"
+                         "0003010201"
+                         "00"
+                         "0001")},
+    {"RLE4", 4, 2,
+     QByteArray::fromHex("0211"
+                         "00020201"
+                         "0122"
+                         "0000"
+                         "00031210"
+                         "0001")},
 };
 
 TEST_F(BmpDecodingTest, pixels_a_run_length_bitmap_skips_are_palette_index_0)

@@ -8,8 +8,8 @@
 
 #include <functional>
 
-#include "platform/pictures/BoundedPainting.h"
 #include "QtPrinting.h"
+#include "platform/pictures/BoundedPainting.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/pictures/SystemClipboard.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
+#include "platform/pictures/SystemClipboard.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/pictures/PictureFile.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
+#include "platform/pictures/PictureFile.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ const QString kSrgbProfile = QStringLiteral("/usr/share/color/icc/colord/sRGB.ic
 // Saturated, middle and neutral colours, each a flat patch, so that JPEG's blocks do not blur
 // one into the next where they are sampled (the patch centres).
 const QRgb kPatches[] = {
-    qRgb(200, 30, 30), qRgb(30, 200, 30),  qRgb(30, 30, 200),  qRgb(128, 128, 128),
+    qRgb(200, 30, 30),  qRgb(30, 200, 30),  qRgb(30, 30, 200),   qRgb(128, 128, 128),
     qRgb(250, 200, 50), qRgb(60, 160, 220), qRgb(255, 255, 255), qRgb(10, 10, 10),
 };
 constexpr int kPatchSize = 32;

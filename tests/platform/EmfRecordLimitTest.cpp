@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "HostileMetafiles.h"
 #include "platform/pictures/EmfFile.h"
 #include "platform/pictures/EmfRecordLimit.h"
-#include "HostileMetafiles.h"
 
 namespace {
 
@@ -59,8 +59,7 @@ TEST(EmfRecordLimitTest, cuts_a_file_after_the_records_the_converter_may_get)
         {"3 MB comments: two fit 8 MB", withComments(4, 3 * 1024 * 1024), setUp + 1 + 2 + 1},
         {"a bitmap claiming 30 million pixels: cut before it", HostileMetafiles::emfStretchedBitmap(QSize(6000, 5000)),
          setUp + 1},
-        {"a bitmap of 20 million pixels: kept", HostileMetafiles::emfStretchedBitmap(QSize(5000, 4000)),
-         setUp + 1 + 1},
+        {"a bitmap of 20 million pixels: kept", HostileMetafiles::emfStretchedBitmap(QSize(5000, 4000)), setUp + 1 + 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,8 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "platform/base/FileSystemNames.h"
 #include "QtPrinting.h"
+#include "platform/base/FileSystemNames.h"
 
 namespace {
 
@@ -20,13 +20,22 @@ TEST(FileSystemNamesTest, names_decode_to_text_and_encode_to_the_same_bytes)
         QString shown;
     } cases[] = {
         {"ascii", "photo.jpg", QStringLiteral("photo.jpg")},
-        {"utf-8 umlauts", "Gr\xc3\xb6\xc3\x9f" "e.jpg", QStringLiteral("Größe.jpg")},
-        {"latin-1 umlauts", "Gr\xf6\xdf" "e.jpg", QStringLiteral("Größe.jpg")},
+        {"utf-8 umlauts",
+         "Gr\xc3\xb6\xc3\x9f"
+         "e.jpg",
+         QStringLiteral("Größe.jpg")},
+        {"latin-1 umlauts",
+         "Gr\xf6\xdf"
+         "e.jpg",
+         QStringLiteral("Größe.jpg")},
         {"windows-1252 euro and dash", "\x80 \x96.bmp", QStringLiteral("€ –.bmp")},
         {"utf-8 and latin-1 mixed", "\xc3\xa4-\xe4", QStringLiteral("ä-ä")},
         {"character beyond 16 bits whose low half lies in the stand-in range", "\xf0\x90\x82\x80",
          QString::fromUtf8("\xf0\x90\x82\x80")},
-        {"overlong slash", "a\xc0\xaf" "b", QStringLiteral("aÀ¯b")},
+        {"overlong slash",
+         "a\xc0\xaf"
+         "b",
+         QStringLiteral("aÀ¯b")},
         {"sequence cut at the end", "x\xe2\x82", QStringLiteral("xâ‚")},
         {"encoded surrogate", "\xed\xa0\x80", QStringLiteral("í\u00A0€")},
     };
@@ -44,7 +53,9 @@ TEST(FileSystemNamesTest, a_latin_1_name_is_listed_and_opened)
     QTemporaryDir dir;
     const QByteArray rawFolder = QFile::encodeName(dir.path()) + "/Ordner \xe4";
     ASSERT_EQ(::mkdir(rawFolder.constData(), 0700), 0);
-    const QByteArray rawFile = rawFolder + "/Gr\xf6\xdf" "e.jpg";
+    const QByteArray rawFile = rawFolder
+        + "/Gr\xf6\xdf"
+          "e.jpg";
     const int out = ::open(rawFile.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ASSERT_GE(out, 0);
     ASSERT_EQ(::write(out, "inhalt", 6), 6);

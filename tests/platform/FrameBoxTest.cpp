@@ -3,8 +3,8 @@
 
 #include <QImage>
 
-#include "platform/widgets/FrameBox.h"
 #include "QtPrinting.h"
+#include "platform/widgets/FrameBox.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "HostileBitmaps.h"
-#include "platform/pictures/JpegDecoderMemory.h"
-#include "platform/pictures/PictureFile.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
+#include "platform/pictures/JpegDecoderMemory.h"
+#include "platform/pictures/PictureFile.h"
 
 using namespace TestPictures;
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include <gtest/gtest.h>
 
-#include "core/pictures/ImageList.h"
 #include "QtPrinting.h"
+#include "core/pictures/ImageList.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void PrintTo(const ListCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class ImageListTest : public ::testing::TestWithParam<ListCase> {};
+class ImageListTest : public ::testing::TestWithParam<ListCase> { };
 
 TEST_P(ImageListTest, keeps_item_numbers_from_one_without_gaps)
 {
@@ -57,15 +57,16 @@ TEST_P(ImageListTest, keeps_item_numbers_from_one_without_gaps)
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, ImageListTest,
-    ::testing::Values(ListCase{"insert_first", [](ImageList& l) { return l.add(1, pictureOfWidth(5)); }, true, {5, 10, 20, 30}},
-                      ListCase{"insert_middle", [](ImageList& l) { return l.add(2, pictureOfWidth(5)); }, true, {10, 5, 20, 30}},
-                      ListCase{"append", [](ImageList& l) { return l.add(4, pictureOfWidth(5)); }, true, {10, 20, 30, 5}},
-                      ListCase{"add_beyond_end", [](ImageList& l) { return l.add(5, pictureOfWidth(5)); }, false, {10, 20, 30}},
-                      ListCase{"add_at_zero", [](ImageList& l) { return l.add(0, pictureOfWidth(5)); }, false, {10, 20, 30}},
-                      ListCase{"remove_first", [](ImageList& l) { return l.remove(1); }, true, {20, 30}},
-                      ListCase{"remove_last", [](ImageList& l) { return l.remove(3); }, true, {10, 20}},
-                      ListCase{"remove_beyond_end", [](ImageList& l) { return l.remove(4); }, false, {10, 20, 30}},
-                      ListCase{"remove_negative", [](ImageList& l) { return l.remove(-1); }, false, {10, 20, 30}}),
+    ::testing::Values(
+        ListCase{"insert_first", [](ImageList& l) { return l.add(1, pictureOfWidth(5)); }, true, {5, 10, 20, 30}},
+        ListCase{"insert_middle", [](ImageList& l) { return l.add(2, pictureOfWidth(5)); }, true, {10, 5, 20, 30}},
+        ListCase{"append", [](ImageList& l) { return l.add(4, pictureOfWidth(5)); }, true, {10, 20, 30, 5}},
+        ListCase{"add_beyond_end", [](ImageList& l) { return l.add(5, pictureOfWidth(5)); }, false, {10, 20, 30}},
+        ListCase{"add_at_zero", [](ImageList& l) { return l.add(0, pictureOfWidth(5)); }, false, {10, 20, 30}},
+        ListCase{"remove_first", [](ImageList& l) { return l.remove(1); }, true, {20, 30}},
+        ListCase{"remove_last", [](ImageList& l) { return l.remove(3); }, true, {10, 20}},
+        ListCase{"remove_beyond_end", [](ImageList& l) { return l.remove(4); }, false, {10, 20, 30}},
+        ListCase{"remove_negative", [](ImageList& l) { return l.remove(-1); }, false, {10, 20, 30}}),
     [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
 TEST(ImageListItemTest, item_outside_the_list_is_an_empty_picture)

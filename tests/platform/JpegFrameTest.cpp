@@ -29,7 +29,9 @@ QByteArray jpegHead(int frameMarker, int width, int height, const std::vector<Co
     bytes.append(char(width >> 8)).append(char(width & 0xFF));
     bytes.append(char(n));
     for (int i = 0; i < n; ++i)
-        bytes.append(char(i + 1)).append(char((components[std::size_t(i)].horizontal << 4) | components[std::size_t(i)].vertical)).append('\0');
+        bytes.append(char(i + 1))
+            .append(char((components[std::size_t(i)].horizontal << 4) | components[std::size_t(i)].vertical))
+            .append('\0');
     const int scanLength = 6 + 2 * scanComponents;
     bytes.append(char(0xFF)).append(char(0xDA)).append(char(scanLength >> 8)).append(char(scanLength & 0xFF));
     bytes.append(char(scanComponents));

@@ -7,9 +7,9 @@
 #include <random>
 
 #include "MetafileFixture.h"
-#include "platform/pictures/PictureFile.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
+#include "platform/pictures/PictureFile.h"
 
 using TestPictures::colourNear;
 
@@ -57,8 +57,8 @@ TEST_P(MetafileRenderTest, draws_each_shape_in_its_colour)
     const QString path = m_dir.filePath(c.fileName);
     ASSERT_TRUE(c.write(drawing, path));
 
-    const PictureLoadResult result =
-        c.chosenSize.isEmpty() ? loadPicture(path) : loadPicture(path, [&c](QSize) { return c.chosenSize; });
+    const PictureLoadResult result
+        = c.chosenSize.isEmpty() ? loadPicture(path) : loadPicture(path, [&c](QSize) { return c.chosenSize; });
 
     ASSERT_TRUE(result.picture) << result.error.toStdString();
     const QImage& image = result.picture->image;
@@ -84,7 +84,8 @@ TEST_P(MetafileRenderTest, draws_each_shape_in_its_colour)
 INSTANTIATE_TEST_SUITE_P(
     Kinds, MetafileRenderTest,
     ::testing::Values(
-        MetafileCase{"placeable_wmf", MetafileFixture::standard, "a.wmf", placeableWmf, QPoint(1000, 2000), true, QSize()},
+        MetafileCase{"placeable_wmf", MetafileFixture::standard, "a.wmf", placeableWmf, QPoint(1000, 2000), true,
+                     QSize()},
         MetafileCase{"placeable_wmf_reduced", MetafileFixture::standard, "a.wmf", placeableWmf, QPoint(1000, 2000),
                      true, QSize(200, 90)},
         MetafileCase{"plain_wmf", MetafileFixture::standard, "b.wmf", plainWmf, QPoint(-500, 300), true, QSize()},
@@ -136,12 +137,14 @@ TEST(MetafileTest, wmf_text_is_drawn_in_its_font_colour_and_place)
         int escapement;
         std::function<bool(const QRect&)> placed;
     } cases[] = {
-        {0, [](const QRect& box) {
+        {0,
+         [](const QRect& box) {
              return std::abs(box.left() - 48) <= 4 && box.right() > 240 && box.right() < 275 && box.bottom() <= 150
                  && box.top() > 110 && box.top() < 130;
          }},
         // Turned a quarter counter-clockwise: upwards from the same point.
-        {900, [](const QRect& box) {
+        {900,
+         [](const QRect& box) {
              return box.right() <= 52 && box.left() >= 15 && box.bottom() <= 150 && box.top() < 10;
          }},
     };
@@ -203,9 +206,8 @@ TEST(MetafileTest, survives_randomly_damaged_files)
             const QString path = dir.filePath(QStringLiteral("damaged-%1").arg(name));
             ASSERT_TRUE(TestPictures::writeBytes(path, damaged));
 
-            const PictureLoadResult result = loadPicture(path, [](QSize natural) {
-                return natural.boundedTo(QSize(400, 400));
-            });
+            const PictureLoadResult result
+                = loadPicture(path, [](QSize natural) { return natural.boundedTo(QSize(400, 400)); });
 
             ASSERT_NE(bool(result.picture), !result.error.isEmpty());
             ++(result.picture ? loaded : refused);

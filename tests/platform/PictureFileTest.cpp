@@ -17,11 +17,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/base/FileSystemNames.h"
 #include "HostileBitmaps.h"
-#include "platform/pictures/PictureFile.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
+#include "platform/base/FileSystemNames.h"
+#include "platform/pictures/PictureFile.h"
 
 using namespace TestPictures;
 
@@ -66,7 +66,7 @@ std::string caseName(const ::testing::TestParamInfo<BitmapCase>& info)
     return name;
 }
 
-class BitmapLoadTest : public PictureFileTest, public ::testing::WithParamInterface<BitmapCase> {};
+class BitmapLoadTest : public PictureFileTest, public ::testing::WithParamInterface<BitmapCase> { };
 
 TEST_P(BitmapLoadTest, loads_at_natural_size_with_himetric_at_96_dpi)
 {
@@ -90,8 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BitmapLoadTest,
                                            BitmapCase{"jpeg", "picture.jpg", kLossyTolerance},
                                            BitmapCase{"jpeg", "photo-named-as.bmp", kLossyTolerance},
                                            BitmapCase{"bmp", "bitmap-named-as.gif", 0},
-                                           BitmapCase{"gif", "no-extension", 0},
-                                           BitmapCase{"png", "picture.png", 0},
+                                           BitmapCase{"gif", "no-extension", 0}, BitmapCase{"png", "picture.png", 0},
                                            BitmapCase{"png", "png-named-as.jpg", 0},
                                            BitmapCase{"tiff", "picture.tif", 0},
                                            BitmapCase{"webp", "picture.webp", kLossyTolerance},
@@ -129,7 +128,7 @@ TEST_F(PictureFileTest, uncompressed_bmps_load_upright_whichever_way_their_rows_
 // A file of each of today's kinds cut in half, and one whose structure after the file header is
 // rubbish. (Rubbish in the middle of compressed picture data has no check sum to find it by, in
 // these kinds as in JPEG: it decodes to a picture of noise.)
-class DamagedFileTest : public PictureFileTest, public ::testing::WithParamInterface<const char*> {};
+class DamagedFileTest : public PictureFileTest, public ::testing::WithParamInterface<const char*> { };
 
 TEST_P(DamagedFileTest, gives_an_error_instead_of_a_picture)
 {
@@ -171,8 +170,8 @@ TEST_F(PictureFileTest, a_png_claiming_a_huge_size_is_refused_also_when_reduced)
     qToBigEndian<quint32>(~crc, png.data() + 29);
     ASSERT_TRUE(writeBytes(path("riesig.png"), png));
 
-    const PictureLoadResult reduced =
-        loadPicture(path("riesig.png"), [](QSize natural) { return natural.scaled(1200, 1200, Qt::KeepAspectRatio); });
+    const PictureLoadResult reduced = loadPicture(
+        path("riesig.png"), [](QSize natural) { return natural.scaled(1200, 1200, Qt::KeepAspectRatio); });
 
     EXPECT_FALSE(reduced.picture);
     EXPECT_TRUE(reduced.error.contains(QStringLiteral("zu groß"))) << reduced.error.toStdString();
@@ -194,7 +193,10 @@ TEST_F(PictureFileTest, every_kind_opens_under_a_name_that_is_not_utf_8)
 {
     for (const char* format : {"jpeg", "png", "heif"}) {
         SCOPED_TRACE(format);
-        const QByteArray rawName = QFile::encodeName(m_dir.path()) + "/Gr\xf6\xdf" "e-" + format;
+        const QByteArray rawName = QFile::encodeName(m_dir.path())
+            + "/Gr\xf6\xdf"
+              "e-"
+            + format;
         const QByteArray bytes = encode(quadrants(QSize(64, 48)), format);
         const int out = ::open(rawName.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ASSERT_GE(out, 0);
@@ -283,8 +285,8 @@ TEST_F(PictureFileTest, decodes_a_large_jpeg_reduced)
     const int previousLimit = QImageReader::allocationLimit();
     QImageReader::setAllocationLimit(20); // megabytes; the full photo needs 46
 
-    const PictureLoadResult reduced =
-        loadPicture(path("large.jpg"), [](QSize natural) { return natural.scaled(1200, 1200, Qt::KeepAspectRatio); });
+    const PictureLoadResult reduced
+        = loadPicture(path("large.jpg"), [](QSize natural) { return natural.scaled(1200, 1200, Qt::KeepAspectRatio); });
     const PictureLoadResult full = loadPicture(path("large.jpg"));
     QImageReader::setAllocationLimit(previousLimit);
 

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/pictures/PictureFile.h"
-#include "platform/pictures/PngChunks.h"
 #include "PngBytes.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
+#include "platform/pictures/PictureFile.h"
+#include "platform/pictures/PngChunks.h"
 
 namespace {
 
@@ -34,20 +34,24 @@ QByteArray iccChunk()
     QFile profile(kAdobeRgbProfile);
     if (!profile.open(QIODevice::ReadOnly))
         return {};
-    return PngBytes::chunk("iCCP", QByteArray("AdobeRGB", 9) + QByteArray(1, '\0') + qCompress(profile.readAll()).mid(4));
+    return PngBytes::chunk("iCCP",
+                           QByteArray("AdobeRGB", 9) + QByteArray(1, '\0') + qCompress(profile.readAll()).mid(4));
 }
 
 struct TransparentColourCase {
     const char* name;
     int colourType;
-    QList<quint16> transparent;             // the tRNS samples
-    QList<QList<quint16>> pixels;           // one row; black, the transparent colour, white, near it
-    QRgb nearTransparent;                   // what the last pixel shows without a profile
+    QList<quint16> transparent;   // the tRNS samples
+    QList<QList<quint16>> pixels; // one row; black, the transparent colour, white, near it
+    QRgb nearTransparent;         // what the last pixel shows without a profile
 };
 
 const TransparentColourCase kTransparentColourCases[] = {
-    {"RGB", 2, {0x4000, 0x8000, 0xC000},
-     {{0, 0, 0, 0x4000, 0x8000, 0xC000, 0xFFFF, 0xFFFF, 0xFFFF, 0x4001, 0x8000, 0xC000}}, qRgb(64, 128, 192)},
+    {"RGB",
+     2,
+     {0x4000, 0x8000, 0xC000},
+     {{0, 0, 0, 0x4000, 0x8000, 0xC000, 0xFFFF, 0xFFFF, 0xFFFF, 0x4001, 0x8000, 0xC000}},
+     qRgb(64, 128, 192)},
     {"grey", 0, {0x8000}, {{0, 0x8000, 0xFFFF, 0x80FF}}, qRgb(128, 128, 128)},
 };
 
@@ -102,7 +106,8 @@ TEST_F(PngDecodingTest, a_chunk_claiming_more_than_the_file_holds_is_refused_as_
 
 TEST_F(PngDecodingTest, chunk_walk_stops_at_the_end_chunk_and_refuses_a_cut_chunk)
 {
-    const QByteArray whole = PngBytes::header(QSize(1, 1), 16, 0) + PngBytes::sixteenBitData({{0x1234}}) + PngBytes::end();
+    const QByteArray whole
+        = PngBytes::header(QSize(1, 1), 16, 0) + PngBytes::sixteenBitData({{0x1234}}) + PngBytes::end();
     const QByteArray followed = whole + "trailing bytes";
     const std::optional<QList<PngChunk>> chunks = readPngChunks(followed);
     ASSERT_TRUE(chunks);

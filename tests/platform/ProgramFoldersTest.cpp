@@ -28,7 +28,12 @@ TEST(ProgramFolders, decide_keeps_files_beside_the_executable_only_for_a_writabl
         QString scan;
         QString help;
     } cases[] = {
-        {"build folder or copy", "/home/anna/kaleoform", {}, true, "/home/anna/kaleoform", "/home/anna/kaleoform",
+        {"build folder or copy",
+         "/home/anna/kaleoform",
+         {},
+         true,
+         "/home/anna/kaleoform",
+         "/home/anna/kaleoform",
          "/home/anna/kaleoform/hilfe/index.html"},
         {"copy on a read-only medium", "/media/cd", {}, false, kConfig, kTemp, "/media/cd/hilfe/index.html"},
         {"system install", "/usr/bin", "/usr/share/kaleoform", false, kConfig, kTemp,

@@ -16,10 +16,10 @@
 
 #include <functional>
 
-#include "platform/dialogs/GermanTranslations.h"
-#include "platform/printing/PrinterSettings.h"
-#include "platform/dialogs/QtDialogs.h"
 #include "QtPrinting.h"
+#include "platform/dialogs/GermanTranslations.h"
+#include "platform/dialogs/QtDialogs.h"
+#include "platform/printing/PrinterSettings.h"
 
 namespace {
 
@@ -67,14 +67,30 @@ TEST_F(QtDialogsTest, message_boxes_show_icon_title_text_and_german_buttons_and_
         QStringList buttonTexts;
         Dialogs::Answer answer;
     } cases[] = {
-        {Dialogs::Icon::Question, QMessageBox::Question, Dialogs::Buttons::YesNo, QMessageBox::Yes,
-         {QStringLiteral("Ja"), QStringLiteral("Nein")}, Dialogs::Answer::Yes},
-        {Dialogs::Icon::Question, QMessageBox::Question, Dialogs::Buttons::YesNo, QMessageBox::No,
-         {QStringLiteral("Ja"), QStringLiteral("Nein")}, Dialogs::Answer::No},
-        {Dialogs::Icon::Error, QMessageBox::Critical, Dialogs::Buttons::Ok, QMessageBox::Ok, {QStringLiteral("OK")},
+        {Dialogs::Icon::Question,
+         QMessageBox::Question,
+         Dialogs::Buttons::YesNo,
+         QMessageBox::Yes,
+         {QStringLiteral("Ja"), QStringLiteral("Nein")},
+         Dialogs::Answer::Yes},
+        {Dialogs::Icon::Question,
+         QMessageBox::Question,
+         Dialogs::Buttons::YesNo,
+         QMessageBox::No,
+         {QStringLiteral("Ja"), QStringLiteral("Nein")},
+         Dialogs::Answer::No},
+        {Dialogs::Icon::Error,
+         QMessageBox::Critical,
+         Dialogs::Buttons::Ok,
+         QMessageBox::Ok,
+         {QStringLiteral("OK")},
          Dialogs::Answer::Ok},
-        {Dialogs::Icon::Information, QMessageBox::Information, Dialogs::Buttons::Ok, QMessageBox::Ok,
-         {QStringLiteral("OK")}, Dialogs::Answer::Ok},
+        {Dialogs::Icon::Information,
+         QMessageBox::Information,
+         Dialogs::Buttons::Ok,
+         QMessageBox::Ok,
+         {QStringLiteral("OK")},
+         Dialogs::Answer::Ok},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.pressed));

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/pictures/PictureFile.h"
 #include "QtPrinting.h"
-#include "platform/pictures/SharperPicture.h"
 #include "TestPictures.h"
+#include "platform/pictures/PictureFile.h"
+#include "platform/pictures/SharperPicture.h"
 
 using namespace TestPictures;
 
@@ -35,7 +35,7 @@ TEST(SharperPictureTest, pixels_needed_at_300_per_inch)
         QSize expected;
     } rows[] = {
         {{1440, 720}, {300, 150}},
-        {{18 * kTwipsPerCm, 13 * kTwipsPerCm}, {2126, 1536}}, // 13 x 18 cm across
+        {{18 * kTwipsPerCm, 13 * kTwipsPerCm}, {2126, 1536}},   // 13 x 18 cm across
         {{26.7 * kTwipsPerCm, 18 * kTwipsPerCm}, {3154, 2126}}, // the whole-page box
         {{0, 500}, {0, 105}},
     };
@@ -51,8 +51,8 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         ASSERT_TRUE(write(quadrants(QSize(1600, 1200)), path(), "png"));
-        const PictureLoadResult result =
-            loadPicture(path(), [](QSize natural) { return natural.scaled(1200, 1200, Qt::KeepAspectRatio); });
+        const PictureLoadResult result
+            = loadPicture(path(), [](QSize natural) { return natural.scaled(1200, 1200, Qt::KeepAspectRatio); });
         ASSERT_TRUE(result.picture) << result.error.toStdString();
         loaded = *result.picture;
         turned = Picture{loaded.image.transformed(QTransform().rotate(-90)), loaded.himetric.transposed()};
@@ -90,9 +90,8 @@ TEST_F(SharperPictureFileTest, a_turned_copy_is_read_at_its_need_and_turned_the_
 
 TEST_F(SharperPictureFileTest, the_slot_picture_is_printed_when_it_is_enough_or_the_file_is_not_the_same)
 {
-    const auto isHeld = [](const Picture& drawn, const Picture& held) {
-        return drawn.image.constBits() == held.image.constBits();
-    };
+    const auto isHeld
+        = [](const Picture& drawn, const Picture& held) { return drawn.image.constBits() == held.image.constBits(); };
     EXPECT_TRUE(isHeld(SharperPicture::forPrinting(loaded, loaded, false, {4 * 1440, 3 * 1440}), loaded))
         << "4 x 3 inches need exactly the 1200 x 900 the slot has";
 
@@ -116,8 +115,8 @@ TEST_F(SharperPictureFileTest, a_file_replaced_with_the_same_size_and_time_is_no
 {
     const QString bmp = path(QStringLiteral("foto.bmp"));
     ASSERT_TRUE(write(quadrants(QSize(1600, 1200)), bmp, "bmp"));
-    const PictureLoadResult result =
-        loadPicture(bmp, [](QSize natural) { return natural.scaled(1200, 1200, Qt::KeepAspectRatio); });
+    const PictureLoadResult result
+        = loadPicture(bmp, [](QSize natural) { return natural.scaled(1200, 1200, Qt::KeepAspectRatio); });
     ASSERT_TRUE(result.picture) << result.error.toStdString();
     const Picture held = *result.picture;
     const qint64 size = QFileInfo(bmp).size();

@@ -73,7 +73,7 @@ std::ostream& operator<<(std::ostream& os, const HostileCase& c)
     return os << c.name;
 }
 
-class WmfPlayerBudgetTest : public ::testing::TestWithParam<HostileCase> {};
+class WmfPlayerBudgetTest : public ::testing::TestWithParam<HostileCase> { };
 
 // Each record covers a pixel or less, but its pen 3000 pixels wide (drawn 300 wide) makes it
 // cost as much as painting the whole target once per edge. The budget of 10000 times the
@@ -124,9 +124,7 @@ TEST(WmfPlayerTest, wide_pens_draw_as_wide_as_they_are)
 
     // A pen 100 units (ten pixels) wide across the middle, from y = 40 to 50 pixels.
     const QByteArray middleLine = words({2}) + points(2, [](int i) { return QPoint(i * 1200, 450); });
-    const QImage thick = drawWithPen(100, [&](WmfPlayer& player) {
-        player.play({WmfFunction::Polyline, middleLine});
-    });
+    const QImage thick = drawWithPen(100, [&](WmfPlayer& player) { player.play({WmfFunction::Polyline, middleLine}); });
     EXPECT_EQ(thick.pixelColor(60, 41), QColor(Qt::black));
     EXPECT_EQ(thick.pixelColor(60, 48), QColor(Qt::black));
     EXPECT_EQ(thick.pixelColor(60, 38), QColor(Qt::white));
@@ -161,7 +159,7 @@ std::ostream& operator<<(std::ostream& os, const FillCase& c)
     return os << c.name;
 }
 
-class WmfPlayerFillTest : public ::testing::TestWithParam<FillCase> {};
+class WmfPlayerFillTest : public ::testing::TestWithParam<FillCase> { };
 
 // Filling a polygon takes time that grows with the square of the edges crossing each row: a
 // zigzag of 8000 points from top to bottom takes half a minute to fill, so it must not be
@@ -188,12 +186,11 @@ QPoint star(int i, int count)
     return QPoint(int(600 + radius * std::cos(angle)), int(450 + radius * std::sin(angle)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Polygons, WmfPlayerFillTest,
-    ::testing::Values(FillCase{"zigzag_8000", 8000, [](int i) { return zigzag(i, 8000); }, false},
-                      FillCase{"zigzag_200", 200, [](int i) { return zigzag(i, 200); }, true},
-                      FillCase{"star_100", 100, [](int i) { return star(i, 100); }, true}),
-    [](const ::testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Polygons, WmfPlayerFillTest,
+                         ::testing::Values(FillCase{"zigzag_8000", 8000, [](int i) { return zigzag(i, 8000); }, false},
+                                           FillCase{"zigzag_200", 200, [](int i) { return zigzag(i, 200); }, true},
+                                           FillCase{"star_100", 100, [](int i) { return star(i, 100); }, true}),
+                         [](const ::testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
 
 struct OutlineCase {
     const char* name;
@@ -210,7 +207,7 @@ std::ostream& operator<<(std::ostream& os, const OutlineCase& c)
     return os << c.name;
 }
 
-class WmfPlayerOutlineTest : public ::testing::TestWithParam<OutlineCase> {};
+class WmfPlayerOutlineTest : public ::testing::TestWithParam<OutlineCase> { };
 
 // Long outlines with wide pens are stroked piece by piece, which must look like one stroke:
 // covered along the whole line, across the seams between pieces and at both ends with the
@@ -245,33 +242,52 @@ const int kFlatCapMitred = 0x0200 | 0x2000;
 
 INSTANTIATE_TEST_SUITE_P(
     Outlines, WmfPlayerOutlineTest,
-    ::testing::Values(
-        OutlineCase{"zigzag_8000_polyline", 0, 3, WmfFunction::Polyline, words({8000}) + points(8000, denseZigzag),
-                    {{100, 450}, {101, 101}, {300, 120}, {600, 450}, {900, 780}, {1099, 450}},
-                    {{50, 450}, {600, 50}, {600, 850}, {1150, 450}}},
-        OutlineCase{"sine_2000_wide_pen", 0, 30, WmfFunction::Polyline, words({2000}) + points(2000, sine),
-                    {{433, 140}, {433, 160}, {600, 740}, {600, 760}},
-                    {{433, 120}, {433, 180}, {600, 720}, {600, 780}}},
-        // Seams after every 30 points (x = 440, 680, 920) and square caps ten pixels long.
-        OutlineCase{"straight_square_caps", kSquareCap, 20, WmfFunction::Polyline,
-                    words({100}) + points(100, [](int i) { return QPoint(200 + 8 * i, 450); }),
-                    {{192, 450}, {440, 441}, {440, 459}, {680, 441}, {920, 459}, {1000, 450}},
-                    {{185, 450}, {1008, 450}, {440, 465}, {680, 435}}},
-        OutlineCase{"straight_flat_caps", kFlatCapMitred, 20, WmfFunction::Polyline,
-                    words({100}) + points(100, [](int i) { return QPoint(200 + 8 * i, 450); }),
-                    {{201, 450}, {440, 441}, {680, 459}, {991, 450}},
-                    {{196, 450}, {996, 450}}},
-        // A square of 200 points on each side, its pen 20 pixels wide: the mitred corners are
-        // filled out, also at the first point where the outline closes.
-        OutlineCase{"square_polygon", kFlatCapMitred, 20, WmfFunction::Polygon,
-                    words({800}) + points(800, [](int i) {
-                        const int side = i / 200, step = i % 200 * 3;
-                        const QPoint corners[] = {{300, 150}, {900, 150}, {900, 750}, {300, 750}};
-                        const QPoint directions[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-                        return corners[side] + directions[side] * step;
-                    }),
-                    {{292, 142}, {908, 142}, {908, 758}, {292, 758}, {600, 141}, {900, 450}},
-                    {{288, 138}, {912, 762}, {600, 162}, {600, 600}}}),
+    ::testing::Values(OutlineCase{"zigzag_8000_polyline",
+                                  0,
+                                  3,
+                                  WmfFunction::Polyline,
+                                  words({8000}) + points(8000, denseZigzag),
+                                  {{100, 450}, {101, 101}, {300, 120}, {600, 450}, {900, 780}, {1099, 450}},
+                                  {{50, 450}, {600, 50}, {600, 850}, {1150, 450}}},
+                      OutlineCase{"sine_2000_wide_pen",
+                                  0,
+                                  30,
+                                  WmfFunction::Polyline,
+                                  words({2000}) + points(2000, sine),
+                                  {{433, 140}, {433, 160}, {600, 740}, {600, 760}},
+                                  {{433, 120}, {433, 180}, {600, 720}, {600, 780}}},
+                      // Seams after every 30 points (x = 440, 680, 920) and square caps ten pixels long.
+                      OutlineCase{"straight_square_caps",
+                                  kSquareCap,
+                                  20,
+                                  WmfFunction::Polyline,
+                                  words({100}) + points(100, [](int i) { return QPoint(200 + 8 * i, 450); }),
+                                  {{192, 450}, {440, 441}, {440, 459}, {680, 441}, {920, 459}, {1000, 450}},
+                                  {{185, 450}, {1008, 450}, {440, 465}, {680, 435}}},
+                      OutlineCase{"straight_flat_caps",
+                                  kFlatCapMitred,
+                                  20,
+                                  WmfFunction::Polyline,
+                                  words({100}) + points(100, [](int i) { return QPoint(200 + 8 * i, 450); }),
+                                  {{201, 450}, {440, 441}, {680, 459}, {991, 450}},
+                                  {{196, 450}, {996, 450}}},
+                      // A square of 200 points on each side, its pen 20 pixels wide: the mitred corners are
+                      // filled out, also at the first point where the outline closes.
+                      OutlineCase{
+                          "square_polygon",
+                          kFlatCapMitred,
+                          20,
+                          WmfFunction::Polygon,
+                          words({800})
+                              + points(800,
+                                       [](int i) {
+                                           const int side = i / 200, step = i % 200 * 3;
+                                           const QPoint corners[] = {{300, 150}, {900, 150}, {900, 750}, {300, 750}};
+                                           const QPoint directions[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+                                           return corners[side] + directions[side] * step;
+                                       }),
+                          {{292, 142}, {908, 142}, {908, 758}, {292, 758}, {600, 141}, {900, 450}},
+                          {{288, 138}, {912, 762}, {600, 162}, {600, 600}}}),
     [](const ::testing::TestParamInfo<OutlineCase>& info) { return std::string(info.param.name); });
 
 // The target of 120 x 90 pixels with a pen that draws nothing, for fills and bitmaps.
@@ -294,21 +310,24 @@ TEST(WmfPlayerTest, pattern_brushes_beyond_the_memory_for_patterns_select_nothin
 {
     const QSize patternSize(2048, 2048); // 16 MB each, as drawn
     const auto pattern = [&](WmfPlayer& player, int grey) {
-        player.play({WmfFunction::DibCreatePatternBrush, words({0, 0}) + HostileBitmaps::rle8Dib(patternSize, quint8(grey))});
+        player.play(
+            {WmfFunction::DibCreatePatternBrush, words({0, 0}) + HostileBitmaps::rle8Dib(patternSize, quint8(grey))});
     };
     const auto fillWith = [](WmfPlayer& player, int object, int column) {
         player.play({WmfFunction::SelectObject, words({object})});
         player.play({WmfFunction::Rectangle, words({900, column * 200 + 200, 0, column * 200})});
     };
-    const QImage image = playWithoutPen([&](WmfPlayer& player) {
-        for (int i = 0; i < 6; ++i)
-            pattern(player, 20 + 10 * i); // objects 1 to 6
-        fillWith(player, 4, 0);                 // the fourth pattern, kept
-        fillWith(player, 6, 1);                 // the sixth, beyond the memory: the fourth stays selected
-        player.play({WmfFunction::DeleteObject, words({1})});
-        pattern(player, 100); // takes the first one's slot and memory
-        fillWith(player, 1, 2);
-    }, 7);
+    const QImage image = playWithoutPen(
+        [&](WmfPlayer& player) {
+            for (int i = 0; i < 6; ++i)
+                pattern(player, 20 + 10 * i); // objects 1 to 6
+            fillWith(player, 4, 0);           // the fourth pattern, kept
+            fillWith(player, 6, 1);           // the sixth, beyond the memory: the fourth stays selected
+            player.play({WmfFunction::DeleteObject, words({1})});
+            pattern(player, 100); // takes the first one's slot and memory
+            fillWith(player, 1, 2);
+        },
+        7);
 
     EXPECT_EQ(image.pixelColor(10, 45), QColor(50, 50, 50));
     EXPECT_EQ(image.pixelColor(30, 45), QColor(50, 50, 50));
@@ -394,22 +413,31 @@ TEST(WmfPlayerTest, text_is_drawn_in_its_colour_where_the_alignment_puts_it)
         std::vector<OwnRecord> records;
         std::function<bool(const QRect&)> placed;
     } cases[] = {
-        {"top left, the default", {font(-100), select, transparent, textOutHH()},
+        {"top left, the default",
+         {font(-100), select, transparent, textOutHH()},
          [](const QRect& box) { return std::abs(box.left() - 200) < 8 && box.top() >= 100 && box.top() < 115; }},
-        {"baseline", {font(-100), select, transparent, align(24), textOutHH()},
+        {"baseline",
+         {font(-100), select, transparent, align(24), textOutHH()},
          [](const QRect& box) { return std::abs(box.bottom() - 100) < 3 && box.top() < 80; }},
-        {"right, bottom", {font(-100), select, transparent, align(2 | 8), textOutHH()},
+        {"right, bottom",
+         {font(-100), select, transparent, align(2 | 8), textOutHH()},
          [](const QRect& box) { return std::abs(box.right() - 200) < 8 && box.bottom() < 100; }},
-        {"centred", {font(-100), select, transparent, align(6), textOutHH()},
+        {"centred",
+         {font(-100), select, transparent, align(6), textOutHH()},
          [](const QRect& box) { return std::abs(box.center().x() - 200) < 6; }},
         // A quarter turn counter-clockwise: the line runs upwards from the reference point.
-        {"escapement of 90 degrees", {font(-100, 900), select, transparent, textOutHH()},
+        {"escapement of 90 degrees",
+         {font(-100, 900), select, transparent, textOutHH()},
          [](const QRect& box) { return box.height() > box.width() && box.bottom() <= 110 && box.left() >= 100; }},
-        {"cell height: smaller characters", {font(100), select, transparent, textOutHH()},
+        {"cell height: smaller characters",
+         {font(100), select, transparent, textOutHH()},
          [](const QRect& box) { return box.height() < 30 && box.height() > 15; }},
         // Advances of 100 units (40 pixels) from character to character.
-        {"advances given", {font(-100), select, transparent,
-                            {WmfFunction::ExtTextOut, words({250, 500, 2, 0}) + "II" + words({100, 100})}},
+        {"advances given",
+         {font(-100),
+          select,
+          transparent,
+          {WmfFunction::ExtTextOut, words({250, 500, 2, 0}) + "II" + words({100, 100})}},
          [](const QRect& box) { return box.width() > 40 && box.width() < 52; }},
     };
     for (const auto& c : cases) {
@@ -427,8 +455,11 @@ TEST(WmfPlayerTest, text_cells_are_filled_with_the_background_colour_when_opaque
     for (const bool opaque : {true, false}) {
         SCOPED_TRACE(opaque);
         QImage image;
-        blueBox({font(-100), {WmfFunction::SelectObject, words({0})}, yellow,
-                 {WmfFunction::SetBkMode, words({opaque ? 2 : 1})}, textOutHH()},
+        blueBox({font(-100),
+                 {WmfFunction::SelectObject, words({0})},
+                 yellow,
+                 {WmfFunction::SetBkMode, words({opaque ? 2 : 1})},
+                 textOutHH()},
                 &image);
         // Between the two letters, inside the cell.
         EXPECT_EQ(image.pixelColor(230, 120), opaque ? QColor(Qt::yellow) : QColor(Qt::white));

@@ -17,7 +17,10 @@ QByteArray words(std::initializer_list<int> values)
 }
 
 // "Größe 10×15" in the Windows code page the files of German office programs use.
-const QByteArray kLabel("Gr\xf6\xdf" "e 10\xd7" "15", 11);
+const QByteArray kLabel("Gr\xf6\xdf"
+                        "e 10\xd7"
+                        "15",
+                        11);
 
 TEST(WmfTextTest, a_font_record_gives_size_weight_style_and_face)
 {
@@ -43,15 +46,16 @@ TEST(WmfTextTest, a_font_record_gives_size_weight_style_and_face)
 
 TEST(WmfTextTest, strings_are_read_in_the_windows_code_page_with_their_place)
 {
-    const std::optional<WmfText> plain = readTextOut({WmfFunction::TextOut, words({11}) + kLabel + '\0' + words({300, 200})});
+    const std::optional<WmfText> plain
+        = readTextOut({WmfFunction::TextOut, words({11}) + kLabel + '\0' + words({300, 200})});
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->text, QStringLiteral("Größe 10×15"));
     EXPECT_EQ(plain->origin, QPointF(200, 300));
     EXPECT_TRUE(plain->advances.isEmpty());
 
     const std::optional<WmfText> boxed = readExtTextOut(
-        {WmfFunction::ExtTextOut, words({300, 200, 3, 0x0006, 10, 20, 110, 70}) + QByteArray("\x80\x84\x96", 3) + '\0'
-                                      + words({50, 60, 70})});
+        {WmfFunction::ExtTextOut,
+         words({300, 200, 3, 0x0006, 10, 20, 110, 70}) + QByteArray("\x80\x84\x96", 3) + '\0' + words({50, 60, 70})});
     ASSERT_TRUE(boxed);
     EXPECT_EQ(boxed->text, QStringLiteral("€„–"));
     EXPECT_EQ(boxed->origin, QPointF(200, 300));
@@ -60,8 +64,8 @@ TEST(WmfTextTest, strings_are_read_in_the_windows_code_page_with_their_place)
     EXPECT_EQ(boxed->box, QRectF(10, 20, 100, 50));
     EXPECT_EQ(boxed->advances, (QList<int>{50, 60, 70}));
 
-    const std::optional<WmfText> unboxed =
-        readExtTextOut({WmfFunction::ExtTextOut, words({300, 200, 11, 0}) + kLabel + '\0'});
+    const std::optional<WmfText> unboxed
+        = readExtTextOut({WmfFunction::ExtTextOut, words({300, 200, 11, 0}) + kLabel + '\0'});
     ASSERT_TRUE(unboxed);
     EXPECT_EQ(unboxed->text, QStringLiteral("Größe 10×15"));
     EXPECT_FALSE(unboxed->opaqueBox);

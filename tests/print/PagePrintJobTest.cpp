@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "core/layout/PageGeometry.h"
-#include "print/PagePrintJob.h"
-#include "core/layout/PrintFormat.h"
 #include "QtPrinting.h"
 #include "RecordingPrinterSurface.h"
+#include "core/layout/PageGeometry.h"
+#include "core/layout/PrintFormat.h"
 #include "core/layout/SlotTable.h"
+#include "print/PagePrintJob.h"
 
 namespace {
 
@@ -111,8 +111,8 @@ void expectMarksAround(const std::vector<Call>& lines, std::size_t first, const 
     ASSERT_GE(lines.size(), first + 8);
     const QPointF corners[8] = {frame.topLeft(),     frame.topLeft(),     frame.topRight(),   frame.topRight(),
                                 frame.bottomRight(), frame.bottomRight(), frame.bottomLeft(), frame.bottomLeft()};
-    const QPointF outward[8] = {{0, -kMark}, {-kMark, 0}, {0, -kMark}, {kMark, 0},
-                                {0, kMark},  {kMark, 0},  {0, kMark},  {-kMark, 0}};
+    const QPointF outward[8]
+        = {{0, -kMark}, {-kMark, 0}, {0, -kMark}, {kMark, 0}, {0, kMark}, {kMark, 0}, {0, kMark}, {-kMark, 0}};
     for (std::size_t i = 0; i < 8; ++i) {
         SCOPED_TRACE(i + 1);
         const Call& line = lines[first + i];
@@ -163,9 +163,12 @@ struct CopyCase {
     Copy expected;
 };
 
-void PrintTo(const CopyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CopyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class CopyChoice : public PagePrintJobTest, public ::testing::WithParamInterface<CopyCase> {};
+class CopyChoice : public PagePrintJobTest, public ::testing::WithParamInterface<CopyCase> { };
 
 TEST_P(CopyChoice, follows_the_drawing_group_of_the_arranged_page_and_the_rotate_option)
 {
@@ -205,10 +208,14 @@ TEST_F(PagePrintJobTest, a_3_2_photo_in_a_9x13_frame_keeps_its_proportions_both_
         QRectF expected;
     } rows[] = {
         // Turned upright (2 : 3), narrower than 9 : 13: the frame's full height, white bands beside.
-        {"turned copy", 0, Copy::Turned,
+        {"turned copy",
+         0,
+         Copy::Turned,
          {frame.center().x() - fullHeightWidth / 2, frame.top(), fullHeightWidth, frame.height()}},
         // As loaded (3 : 2): the frame's full width, white bands above and below.
-        {"loaded copy", 1, Copy::Loaded,
+        {"loaded copy",
+         1,
+         Copy::Loaded,
          {frame.left(), frame.center().y() - fullWidthHeight / 2, frame.width(), fullWidthHeight}},
     };
     for (const auto& row : rows) {

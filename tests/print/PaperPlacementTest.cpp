@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "QtPrinting.h"
 #include "core/layout/PageGeometry.h"
 #include "core/print/PaperPlacement.h"
-#include "QtPrinting.h"
 
 namespace {
 
@@ -26,8 +26,14 @@ TwipsRect previewFrame(const CmRect& cm)
 }
 
 // Centimetres of the layout on a sheet: c × PW ÷ 21 across and c × PH ÷ 29.7 down.
-double acrossCm(const PreviewToPaper& paper, double cm) { return cm * paper.paperWidth / 21; }
-double downCm(const PreviewToPaper& paper, double cm) { return cm * paper.paperHeight / 29.7; }
+double acrossCm(const PreviewToPaper& paper, double cm)
+{
+    return cm * paper.paperWidth / 21;
+}
+double downCm(const PreviewToPaper& paper, double cm)
+{
+    return cm * paper.paperHeight / 29.7;
+}
 
 void expectNear(const TwipsRect& actual, const TwipsRect& expected)
 {
@@ -55,8 +61,8 @@ TEST(PreviewToPaper, a_layout_measure_lands_at_its_centimetres_of_the_printer_pa
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         expectNear(row.paper.frameOnPaper(previewFrame(row.cm)),
-                   {acrossCm(row.paper, row.cm.left), downCm(row.paper, row.cm.top),
-                    acrossCm(row.paper, row.cm.width), downCm(row.paper, row.cm.height)});
+                   {acrossCm(row.paper, row.cm.left), downCm(row.paper, row.cm.top), acrossCm(row.paper, row.cm.width),
+                    downCm(row.paper, row.cm.height)});
     }
 }
 
@@ -69,9 +75,12 @@ struct Placement {
     TwipsRect expected;
 };
 
-void PrintTo(const Placement& p, std::ostream* os) { *os << p.name; }
+void PrintTo(const Placement& p, std::ostream* os)
+{
+    *os << p.name;
+}
 
-class PictureOnPaper : public ::testing::TestWithParam<Placement> {};
+class PictureOnPaper : public ::testing::TestWithParam<Placement> { };
 
 TEST_P(PictureOnPaper, lands_where_the_preview_shows_it)
 {
@@ -88,29 +97,44 @@ const double kH = downCm(kOnA4, 13);
 INSTANTIATE_TEST_SUITE_P(
     Pictures, PictureOnPaper,
     ::testing::Values(
-        Placement{"stretched_over_the_whole_frame", 0, {3000, 2000}, previewFrame({1, 1, 9, 13}), kOnA4,
-                  {kL, kT, kW, kH}},
+        Placement{
+            "stretched_over_the_whole_frame", 0, {3000, 2000}, previewFrame({1, 1, 9, 13}), kOnA4, {kL, kT, kW, kH}},
         // A 3 : 2 photo turned upright (2 : 3) is relatively higher than 9 : 13: full height,
         // white bands left and right.
-        Placement{"turned_3_2_photo_in_9x13_fills_the_height", 1, {2000, 3000}, previewFrame({1, 1, 9, 13}), kOnA4,
+        Placement{"turned_3_2_photo_in_9x13_fills_the_height",
+                  1,
+                  {2000, 3000},
+                  previewFrame({1, 1, 9, 13}),
+                  kOnA4,
                   {kL + kW / 2 - kH * 2 / 3 / 2, kT, kH * 2 / 3, kH}},
         // The same photo as loaded (3 : 2) is relatively wider: full width, bands above and below.
-        Placement{"loaded_3_2_photo_in_9x13_fills_the_width", 1, {3000, 2000}, previewFrame({1, 1, 9, 13}), kOnA4,
+        Placement{"loaded_3_2_photo_in_9x13_fills_the_width",
+                  1,
+                  {3000, 2000},
+                  previewFrame({1, 1, 9, 13}),
+                  kOnA4,
                   {kL, kT + kH / 2 - kW * 2 / 3 / 2, kW, kW * 2 / 3}},
         // Proportions equal on the preview's frame: the whole frame.
-        Placement{"equal_proportions_fill_the_frame", 1, {1000, 1500}, {100, 200, 1000, 1500}, kOnA4,
+        Placement{"equal_proportions_fill_the_frame",
+                  1,
+                  {1000, 1500},
+                  {100, 200, 1000, 1500},
+                  kOnA4,
                   {100 * 11906.0 / kP1W, 200 * 16838.0 / kP1H, 1000 * 11906.0 / kP1W, 1500 * 16838.0 / kP1H}},
         // On letter paper 9 cm are 5245.7 twips across but only 4800 down. On the preview's
         // frame the almost square photo is a hair wider, so it fills the paper width and keeps
         // its own proportions there: it overruns the frame's height on paper.
-        Placement{"letter_page_keeps_the_choice_made_on_the_preview", 1, {1000, 999}, previewFrame({1, 1, 9, 9}),
+        Placement{"letter_page_keeps_the_choice_made_on_the_preview",
+                  1,
+                  {1000, 999},
+                  previewFrame({1, 1, 9, 9}),
                   kOnLetter,
                   {acrossCm(kOnLetter, 1),
                    downCm(kOnLetter, 1) + downCm(kOnLetter, 9) / 2 - acrossCm(kOnLetter, 9) * 0.999 / 2,
                    acrossCm(kOnLetter, 9), acrossCm(kOnLetter, 9) * 0.999}},
         // A greyed keep-aspect box (2, only ever read from a settings file) does not fit.
-        Placement{"greyed_keep_aspect_stretches", 2, {3000, 2000}, previewFrame({1, 1, 9, 13}), kOnA4,
-                  {kL, kT, kW, kH}},
+        Placement{
+            "greyed_keep_aspect_stretches", 2, {3000, 2000}, previewFrame({1, 1, 9, 13}), kOnA4, {kL, kT, kW, kH}},
         // A collapsed frame (a slot the arrangement left without room) draws into nothing.
         Placement{"collapsed_frame_gives_an_empty_rectangle", 1, {3000, 2000}, {}, kOnA4, {0, 0, 0, 0}}),
     [](const auto& info) { return info.param.name; });

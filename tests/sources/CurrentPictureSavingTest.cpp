@@ -9,11 +9,11 @@
 
 #include <unistd.h>
 
-#include "sources/CurrentPictureSaving.h"
 #include "FakeDialogs.h"
-#include "platform/pictures/PictureFile.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
+#include "platform/pictures/PictureFile.h"
+#include "sources/CurrentPictureSaving.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ void PrintTo(const SaveCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class SaveQuestions : public CurrentPictureSavingTest, public ::testing::WithParamInterface<SaveCase> {};
+class SaveQuestions : public CurrentPictureSavingTest, public ::testing::WithParamInterface<SaveCase> { };
 
 TEST_P(SaveQuestions, come_in_order_and_save_the_chosen_version)
 {
@@ -128,23 +128,71 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // name, picture size, file exists, rotate checked, answers, save dialog, boxes shown, file written
         SaveCase{"small_new_file_no_questions", {80, 60}, false, false, {}, SaveDialog::Answered, {}, Saved::Loaded},
-        SaveCase{"reduced_picture_gets_the_notice", {1200, 800}, false, false, {Answer::Yes},
-                 SaveDialog::Answered, {kSizeNotice}, Saved::Loaded},
-        SaveCase{"tall_reduced_picture_gets_the_notice", {500, 1200}, false, false, {Answer::Yes},
-                 SaveDialog::Answered, {kSizeNotice}, Saved::Loaded},
-        SaveCase{"no_to_the_notice_ends_before_the_dialog", {1200, 800}, false, false, {Answer::No},
-                 SaveDialog::NotShown, {kSizeNotice}, Saved::Nothing},
+        SaveCase{"reduced_picture_gets_the_notice",
+                 {1200, 800},
+                 false,
+                 false,
+                 {Answer::Yes},
+                 SaveDialog::Answered,
+                 {kSizeNotice},
+                 Saved::Loaded},
+        SaveCase{"tall_reduced_picture_gets_the_notice",
+                 {500, 1200},
+                 false,
+                 false,
+                 {Answer::Yes},
+                 SaveDialog::Answered,
+                 {kSizeNotice},
+                 Saved::Loaded},
+        SaveCase{"no_to_the_notice_ends_before_the_dialog",
+                 {1200, 800},
+                 false,
+                 false,
+                 {Answer::No},
+                 SaveDialog::NotShown,
+                 {kSizeNotice},
+                 Saved::Nothing},
         SaveCase{"cancelled_dialog_says_nothing", {80, 60}, false, true, {}, SaveDialog::Cancelled, {}, Saved::Nothing},
-        SaveCase{"rotate_off_existing_file_asks_only_about_overwriting", {80, 60}, true, false, {Answer::Yes},
-                 SaveDialog::Answered, {kOverwrite}, Saved::Loaded},
-        SaveCase{"overwrite_first_then_turned_version", {80, 60}, true, true, {Answer::Yes, Answer::Yes},
-                 SaveDialog::Answered, {kOverwrite, kWhichVersion}, Saved::Turned},
-        SaveCase{"refused_overwrite_is_cancelled_with_a_notice", {80, 60}, true, true, {Answer::No},
-                 SaveDialog::Answered, {kOverwrite, kCancelled}, Saved::Nothing},
-        SaveCase{"rotate_on_new_file_no_keeps_the_loaded_version", {80, 60}, false, true, {Answer::No},
-                 SaveDialog::Answered, {kWhichVersion}, Saved::Loaded},
-        SaveCase{"all_three_questions_in_order", {1200, 900}, true, true, {Answer::Yes, Answer::Yes, Answer::Yes},
-                 SaveDialog::Answered, {kSizeNotice, kOverwrite, kWhichVersion}, Saved::Turned}),
+        SaveCase{"rotate_off_existing_file_asks_only_about_overwriting",
+                 {80, 60},
+                 true,
+                 false,
+                 {Answer::Yes},
+                 SaveDialog::Answered,
+                 {kOverwrite},
+                 Saved::Loaded},
+        SaveCase{"overwrite_first_then_turned_version",
+                 {80, 60},
+                 true,
+                 true,
+                 {Answer::Yes, Answer::Yes},
+                 SaveDialog::Answered,
+                 {kOverwrite, kWhichVersion},
+                 Saved::Turned},
+        SaveCase{"refused_overwrite_is_cancelled_with_a_notice",
+                 {80, 60},
+                 true,
+                 true,
+                 {Answer::No},
+                 SaveDialog::Answered,
+                 {kOverwrite, kCancelled},
+                 Saved::Nothing},
+        SaveCase{"rotate_on_new_file_no_keeps_the_loaded_version",
+                 {80, 60},
+                 false,
+                 true,
+                 {Answer::No},
+                 SaveDialog::Answered,
+                 {kWhichVersion},
+                 Saved::Loaded},
+        SaveCase{"all_three_questions_in_order",
+                 {1200, 900},
+                 true,
+                 true,
+                 {Answer::Yes, Answer::Yes, Answer::Yes},
+                 SaveDialog::Answered,
+                 {kSizeNotice, kOverwrite, kWhichVersion},
+                 Saved::Turned}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CurrentPictureSavingTest, save_dialog_offers_bmp_files_only)
@@ -173,11 +221,20 @@ TEST_F(CurrentPictureSavingTest, a_name_without_extension_gets_bmp_and_the_overw
         {"a new name", path(QStringLiteral("passbild")), {}, {}, path(QStringLiteral("passbild.bmp"))},
         {"a name with its extension", path(QStringLiteral("foto.bmp")), {}, {}, path(QStringLiteral("foto.bmp"))},
         {"another extension stays", path(QStringLiteral("foto.v2")), {}, {}, path(QStringLiteral("foto.v2"))},
-        {"a file without extension is not the one written", path(QStringLiteral("ohne")), {}, {},
+        {"a file without extension is not the one written",
+         path(QStringLiteral("ohne")),
+         {},
+         {},
          path(QStringLiteral("ohne.bmp"))},
-        {"existing with the extension, kept", path(QStringLiteral("vorhanden")), {Answer::No},
-         {kOverwrite, kCancelled}, {}},
-        {"existing with the extension, overwritten", path(QStringLiteral("vorhanden")), {Answer::Yes}, {kOverwrite},
+        {"existing with the extension, kept",
+         path(QStringLiteral("vorhanden")),
+         {Answer::No},
+         {kOverwrite, kCancelled},
+         {}},
+        {"existing with the extension, overwritten",
+         path(QStringLiteral("vorhanden")),
+         {Answer::Yes},
+         {kOverwrite},
          path(QStringLiteral("vorhanden.bmp"))},
     };
     for (const auto& c : cases) {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include <gtest/gtest.h>
 
-#include "sources/FilePattern.h"
-#include "sources/Form6.h"
 #include "QtPrinting.h"
 #include "platform/base/PathInFolder.h"
+#include "sources/FilePattern.h"
+#include "sources/Form6.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ struct NameCase {
     bool matches;
 };
 
-class OpenPatternTest : public ::testing::TestWithParam<NameCase> {};
+class OpenPatternTest : public ::testing::TestWithParam<NameCase> { };
 
 TEST_P(OpenPatternTest, matches_the_picture_extensions_in_any_case)
 {
@@ -21,17 +21,15 @@ TEST_P(OpenPatternTest, matches_the_picture_extensions_in_any_case)
     EXPECT_EQ(pattern.matches(QString::fromUtf8(GetParam().fileName)), GetParam().matches);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, OpenPatternTest,
-                         ::testing::Values(NameCase{"urlaub.jpg", true}, NameCase{"URLAUB.JPG", true},
-                                           NameCase{"Strand.Jpg", true}, NameCase{"logo.gif", true},
-                                           NameCase{"plan.EMF", true}, NameCase{"clip.wmf", true},
-                                           NameCase{"scan.BMP", true}, NameCase{"grüße aus köln.jpg", true},
-                                           NameCase{"foto.jpeg", true}, NameCase{"FOTO.JPE", true},
-                                           NameCase{"bild.png", true}, NameCase{"scan.TIF", true},
-                                           NameCase{"scan.tiff", true}, NameCase{"web.WebP", true},
-                                           NameCase{"IMG_0001.HEIC", true}, NameCase{"bild.heif", true},
-                                           NameCase{"clip.avif", false}, NameCase{"urlaub.jpg.txt", false},
-                                           NameCase{"jpg", false}, NameCase{"notiz.txt", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, OpenPatternTest,
+    ::testing::Values(NameCase{"urlaub.jpg", true}, NameCase{"URLAUB.JPG", true}, NameCase{"Strand.Jpg", true},
+                      NameCase{"logo.gif", true}, NameCase{"plan.EMF", true}, NameCase{"clip.wmf", true},
+                      NameCase{"scan.BMP", true}, NameCase{"grüße aus köln.jpg", true}, NameCase{"foto.jpeg", true},
+                      NameCase{"FOTO.JPE", true}, NameCase{"bild.png", true}, NameCase{"scan.TIF", true},
+                      NameCase{"scan.tiff", true}, NameCase{"web.WebP", true}, NameCase{"IMG_0001.HEIC", true},
+                      NameCase{"bild.heif", true}, NameCase{"clip.avif", false}, NameCase{"urlaub.jpg.txt", false},
+                      NameCase{"jpg", false}, NameCase{"notiz.txt", false}));
 
 TEST(FilePatternTest, skips_empty_parts_and_blanks_around_them)
 {

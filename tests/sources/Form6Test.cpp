@@ -21,16 +21,16 @@
 #include <unistd.h>
 
 #include "FakeClipboard.h"
-#include "sources/DirectoryList.h"
-#include "sources/DriveList.h"
 #include "FakeDialogs.h"
 #include "FakeMainWindowLink.h"
-#include "platform/base/FileSystemNames.h"
-#include "sources/FileList.h"
-#include "sources/Form6.h"
 #include "HostileBitmaps.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
+#include "platform/base/FileSystemNames.h"
+#include "sources/DirectoryList.h"
+#include "sources/DriveList.h"
+#include "sources/FileList.h"
+#include "sources/Form6.h"
 
 namespace {
 
@@ -115,8 +115,8 @@ TEST_F(Form6Test, starts_in_its_folder_with_german_captions_and_open_disabled)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Datei öffnen..."));
     EXPECT_EQ(form->size(), QSize(620, 460));
-    for (const char* name : {"File1", "Drive1", "Dir1", "chkVorschau", "picVorschau", "imgVorschau", "cmdÖffnen",
-                             "cmdAbbruch"})
+    for (const char* name :
+         {"File1", "Drive1", "Dir1", "chkVorschau", "picVorschau", "imgVorschau", "cmdÖffnen", "cmdAbbruch"})
         EXPECT_TRUE(form->findChild<QWidget*>(QString::fromUtf8(name))) << name;
     EXPECT_EQ(form->chkVorschau()->text(), QStringLiteral("Vorschau anzeigen"));
     EXPECT_FALSE(form->chkVorschau()->isChecked());
@@ -213,7 +213,7 @@ TEST_F(Form6Test, todays_picture_files_open_and_damaged_ones_give_the_error)
     const struct {
         const char* name;
         const char* format;
-    } kinds[] = {{"foto.jpe", "jpeg"},  {"bild.PNG", "png"},       {"scan.tif", "tiff"}, {"scan.TIFF", "tiff"},
+    } kinds[] = {{"foto.jpe", "jpeg"}, {"bild.PNG", "png"},       {"scan.tif", "tiff"}, {"scan.TIFF", "tiff"},
                  {"web.webp", "webp"}, {"IMG_0001.HEIC", "heif"}, {"bild.heif", "heif"}};
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.name);
@@ -314,7 +314,7 @@ TEST_F(Form6Test, the_error_gives_the_loaders_reason_on_a_second_line)
 
 enum class CloseBy { Abbrechen, Escape, CloseBox };
 
-class Form6ClosingTest : public Form6Test, public ::testing::WithParamInterface<CloseBy> {};
+class Form6ClosingTest : public Form6Test, public ::testing::WithParamInterface<CloseBy> { };
 
 TEST_P(Form6ClosingTest, closing_calls_datei_oeffnen_with_no_name_and_forgets_the_dialog_state)
 {
@@ -325,9 +325,15 @@ TEST_P(Form6ClosingTest, closing_calls_datei_oeffnen_with_no_name_and_forgets_th
     ASSERT_FALSE(form->previewPicture().isEmpty());
 
     switch (GetParam()) {
-    case CloseBy::Abbrechen: form->cmdAbbruch()->click(); break;
-    case CloseBy::Escape: QTest::keyClick(form.get(), Qt::Key_Escape); break;
-    case CloseBy::CloseBox: form->close(); break;
+    case CloseBy::Abbrechen:
+        form->cmdAbbruch()->click();
+        break;
+    case CloseBy::Escape:
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+        break;
+    case CloseBy::CloseBox:
+        form->close();
+        break;
     }
 
     EXPECT_EQ(link.calls, kClosingCalls);
@@ -352,7 +358,7 @@ struct PreviewCase {
     bool wide; // relatively wider than the preview frame
 };
 
-class Form6PreviewTest : public Form6Test, public ::testing::WithParamInterface<PreviewCase> {};
+class Form6PreviewTest : public Form6Test, public ::testing::WithParamInterface<PreviewCase> { };
 
 TEST_P(Form6PreviewTest, shows_the_chosen_picture_fitted_and_centred_in_its_frame)
 {
@@ -444,8 +450,8 @@ TEST_F(Form6Test, another_folder_lists_its_files_and_drops_the_choice_and_the_pr
     EXPECT_TRUE(form->previewPicture().isEmpty());
 
     // A double click on the folder above goes back up.
-    const QList<QTreeWidgetItem*> above =
-        form->Dir1()->findItems(QFileInfo(m_dir.path()).fileName(), Qt::MatchExactly | Qt::MatchRecursive);
+    const QList<QTreeWidgetItem*> above
+        = form->Dir1()->findItems(QFileInfo(m_dir.path()).fileName(), Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_EQ(above.size(), 1);
     Q_EMIT form->Dir1()->itemDoubleClicked(above.first(), 0);
 
@@ -456,16 +462,20 @@ TEST_F(Form6Test, another_folder_lists_its_files_and_drops_the_choice_and_the_pr
 // Names from old media may hold Latin-1 bytes, which are no UTF-8; Qt's own listings drop them.
 TEST_F(Form6Test, a_latin_1_named_folder_and_picture_are_listed_and_open)
 {
-    const QByteArray folder = QFile::encodeName(m_dir.path()) + "/Urlaub \xfc" "ber Ostern";
+    const QByteArray folder = QFile::encodeName(m_dir.path())
+        + "/Urlaub \xfc"
+          "ber Ostern";
     ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
-    const QByteArray picture = folder + "/Gr\xf6\xdf" "e.jpg";
+    const QByteArray picture = folder
+        + "/Gr\xf6\xdf"
+          "e.jpg";
     ASSERT_TRUE(TestPictures::write(m_scan, path("vorher.jpg"), "jpeg"));
     ASSERT_EQ(::rename(QFile::encodeName(path("vorher.jpg")).constData(), picture.constData()), 0);
     form = std::make_unique<Form6>(link, dialogs, clipboard, m_dir.path()); // lists the new folder
     link.watch(*form);
 
-    const QList<QTreeWidgetItem*> folders = form->Dir1()->findItems(QStringLiteral("Urlaub über Ostern"),
-                                                                      Qt::MatchExactly | Qt::MatchRecursive);
+    const QList<QTreeWidgetItem*> folders
+        = form->Dir1()->findItems(QStringLiteral("Urlaub über Ostern"), Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_EQ(folders.size(), 1);
     Q_EMIT form->Dir1()->itemDoubleClicked(folders.first(), 0);
     EXPECT_EQ(FileSystemNames::encode(form->Dir1()->path()), folder);

@@ -15,10 +15,10 @@
 #include "FakeClipboard.h"
 #include "FakeDialogs.h"
 #include "FakeMainWindowLink.h"
-#include "sources/Form6.h"
-#include "platform/pictures/PictureFile.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
+#include "platform/pictures/PictureFile.h"
+#include "sources/Form6.h"
 #include "sources/frmtwain.h"
 
 namespace {
@@ -91,7 +91,8 @@ TEST_F(FrmtwainTest, has_the_german_captions_four_unchosen_options_and_no_close_
               QStringLiteral("Das folgende Bild wurde eingelesen. Bitte wählen Sie eine der folgenden Optionen:"));
     EXPECT_TRUE(window->Frame1()->title().isEmpty());
     const std::vector<std::pair<QRadioButton*, QString>> options = {
-        {window->optZwischenablage(), QStringLiteral("Bild nicht speichern, über die Zwischenablage dem Programm zuführen")},
+        {window->optZwischenablage(),
+         QStringLiteral("Bild nicht speichern, über die Zwischenablage dem Programm zuführen")},
         {window->optSpeichern1(), QStringLiteral("Bild speichern und  dem Programm zuführen")},
         {window->optSpeichern2(), QStringLiteral("Bild nur speichern")},
         {window->optAbbruch(), QStringLiteral("Bild verwerfen, Operation abbrechen")},
@@ -141,10 +142,11 @@ TEST_F(FrmtwainTest, a_scan_the_normaliser_refuses_is_deleted_and_the_main_windo
     showScan(eightBit);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !window->isVisible(); }, 5000));
 
-    const std::vector<Message> expected = {
-        {Dialogs::Icon::Error, QStringLiteral("Fehler"),
-         QStringLiteral("Interner Programmfehler. Datei kann nicht umgewandelt werden: Datei ist nicht vom Typ 24-Bit."),
-         Dialogs::Buttons::Ok}};
+    const std::vector<Message> expected
+        = {{Dialogs::Icon::Error, QStringLiteral("Fehler"),
+            QStringLiteral(
+                "Interner Programmfehler. Datei kann nicht umgewandelt werden: Datei ist nicht vom Typ 24-Bit."),
+            Dialogs::Buttons::Ok}};
     EXPECT_EQ(dialogs.messages(), expected);
     EXPECT_TRUE(temporaryFilesGone());
     EXPECT_EQ(link.calls, kBackToMainWindow);
@@ -157,9 +159,9 @@ TEST_F(FrmtwainTest, ok_without_a_chosen_option_shows_the_hint_and_changes_nothi
 
     window->cmdOk_Click();
 
-    const std::vector<Message> expected = {{Dialogs::Icon::Information, QStringLiteral("Hinweis"),
-                                            QStringLiteral("Bitte wählen Sie zuerst eine Option aus"),
-                                            Dialogs::Buttons::Ok}};
+    const std::vector<Message> expected
+        = {{Dialogs::Icon::Information, QStringLiteral("Hinweis"),
+            QStringLiteral("Bitte wählen Sie zuerst eine Option aus"), Dialogs::Buttons::Ok}};
     EXPECT_EQ(dialogs.messages(), expected);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->previewPicture().isEmpty());
@@ -172,7 +174,11 @@ TEST_F(FrmtwainTest, ok_without_a_chosen_option_shows_the_hint_and_changes_nothi
 TEST_F(FrmtwainTest, discarding_or_closing_removes_the_temporary_files_and_returns_to_the_main_window)
 {
     const std::vector<std::pair<const char*, std::function<void(frmtwain&)>>> ways = {
-        {"Bild verwerfen", [](frmtwain& w) { w.optAbbruch()->setChecked(true); w.cmdOk_Click(); }},
+        {"Bild verwerfen",
+         [](frmtwain& w) {
+             w.optAbbruch()->setChecked(true);
+             w.cmdOk_Click();
+         }},
         {"close request", [](frmtwain& w) { w.close(); }},
     };
     for (const auto& [name, leave] : ways) {
@@ -314,8 +320,8 @@ TEST_F(FrmtwainTest, save_and_use_opens_the_saved_file_through_the_open_dialog)
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(temporaryFilesGone());
     EXPECT_TRUE(window->previewPicture().isEmpty());
-    const QStringList expected = {QStringLiteral("form6"), QStringLiteral("enable"), QStringLiteral("show"),
-                                  QStringLiteral("datei_öffnen")};
+    const QStringList expected
+        = {QStringLiteral("form6"), QStringLiteral("enable"), QStringLiteral("show"), QStringLiteral("datei_öffnen")};
     EXPECT_EQ(link.calls, expected);
     EXPECT_EQ(link.dateinameSeen, saved);
     EXPECT_EQ(link.pictureSizeSeen, m_picture.size());
@@ -334,8 +340,8 @@ TEST_F(FrmtwainTest, the_clipboard_route_puts_the_picture_there_and_pastes_it_th
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(temporaryFilesGone());
     EXPECT_TRUE(window->previewPicture().isEmpty());
-    const QStringList expected = {QStringLiteral("form6"), QStringLiteral("enable"), QStringLiteral("show"),
-                                  QStringLiteral("Einfügen")};
+    const QStringList expected
+        = {QStringLiteral("form6"), QStringLiteral("enable"), QStringLiteral("show"), QStringLiteral("Einfügen")};
     EXPECT_EQ(link.calls, expected);
     EXPECT_EQ(link.dateinameSeen, Form6::kClipboardMarker);
     EXPECT_EQ(link.pictureSizeSeen, m_picture.size());
@@ -347,11 +353,13 @@ TEST(FrmtwainPaths, the_temporary_files_lie_in_the_program_folder_without_a_doub
     FakeMainWindowLink link;
     FakeDialogs dialogs;
     FakeClipboard clipboard;
-    for (const auto& [folder, scan] : {std::pair{"/", "/scanfiletmp.bmp"}, std::pair{"/opt/kaleoform", "/opt/kaleoform/scanfiletmp.bmp"},
-                                       std::pair{"/opt/kaleoform/", "/opt/kaleoform/scanfiletmp.bmp"}}) {
+    for (const auto& [folder, scan] :
+         {std::pair{"/", "/scanfiletmp.bmp"}, std::pair{"/opt/kaleoform", "/opt/kaleoform/scanfiletmp.bmp"},
+          std::pair{"/opt/kaleoform/", "/opt/kaleoform/scanfiletmp.bmp"}}) {
         const frmtwain window(link, dialogs, clipboard, QString::fromLatin1(folder));
         EXPECT_EQ(window.scanPath(), QString::fromLatin1(scan));
-        EXPECT_EQ(window.convertedPath(), QString::fromLatin1(scan).replace(QStringLiteral("tmp.bmp"), QStringLiteral("tmp2.bmp")));
+        EXPECT_EQ(window.convertedPath(),
+                  QString::fromLatin1(scan).replace(QStringLiteral("tmp.bmp"), QStringLiteral("tmp2.bmp")));
     }
 }
 

@@ -10,10 +10,10 @@
 #include <functional>
 
 #include "FakeDialogs.h"
-#include "core/scanning/Module2.h"
-#include "platform/pictures/PictureFile.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
+#include "core/scanning/Module2.h"
+#include "platform/pictures/PictureFile.h"
 
 namespace {
 
@@ -175,8 +175,8 @@ TEST_F(Module2Test, refused_inputs_show_the_first_failing_check_and_leave_no_des
 
         Module2::ConvertScanBmp(source(), destination(), fresh);
 
-        const std::vector<FakeDialogs::Message> expected = {
-            {Dialogs::Icon::Error, QStringLiteral("Fehler"), refusal(refused.reason), Dialogs::Buttons::Ok}};
+        const std::vector<FakeDialogs::Message> expected
+            = {{Dialogs::Icon::Error, QStringLiteral("Fehler"), refusal(refused.reason), Dialogs::Buttons::Ok}};
         EXPECT_EQ(fresh.messages(), expected);
         EXPECT_FALSE(QFileInfo::exists(destination()));
     }
@@ -212,9 +212,23 @@ TEST(Module2Devices, a_short_device_is_refused_and_nothing_is_written)
 TEST(Module2HexPairToByte, reads_up_to_two_hexadecimal_digits)
 {
     const std::vector<std::pair<const char*, int>> cases = {
-        {"", 0},     {"0", 0},    {"1", 1},    {"9", 9},     {"A", 10},  {"f", 15},
-        {"10", 16},  {"7B", 123}, {"ff", 255}, {"0F", 15},   {"F0", 240}, {"G", 0},
-        {"g1", 1},   {" 2", 2},   {"-1", 1},   {"123", 0},   {"FFF", 0},
+        {"", 0},
+        {"0", 0},
+        {"1", 1},
+        {"9", 9},
+        {"A", 10},
+        {"f", 15},
+        {"10", 16},
+        {"7B", 123},
+        {"ff", 255},
+        {"0F", 15},
+        {"F0", 240},
+        {"G", 0},
+        {"g1", 1},
+        {" 2", 2},
+        {"-1", 1},
+        {"123", 0},
+        {"FFF", 0},
         // A letter whose capital is two letters still counts as one character that is no digit.
         {"A\xdf", 160},
     };

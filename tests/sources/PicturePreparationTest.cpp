@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include <gtest/gtest.h>
 
-#include "sources/PicturePreparation.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
+#include "sources/PicturePreparation.h"
 
 using PicturePreparation::preparedSize;
 
@@ -19,24 +19,23 @@ void PrintTo(const SizeCase& c, std::ostream* os)
     *os << c.natural.width() << " x " << c.natural.height();
 }
 
-class PreparedSizeTest : public ::testing::TestWithParam<SizeCase> {};
+class PreparedSizeTest : public ::testing::TestWithParam<SizeCase> { };
 
 TEST_P(PreparedSizeTest, reduces_only_pictures_over_1200_pixels_on_a_side)
 {
     EXPECT_EQ(preparedSize(GetParam().natural), GetParam().prepared);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, PreparedSizeTest,
-    ::testing::Values(SizeCase{{1200, 800}, {1200, 800}}, SizeCase{{1201, 800}, {1200, 799}},
-                      SizeCase{{800, 1201}, {799, 1200}}, SizeCase{{3000, 3000}, {1200, 1200}},
-                      SizeCase{{3000, 1500}, {1200, 600}}, SizeCase{{1500, 3000}, {600, 1200}},
-                      SizeCase{{1200, 1200}, {1200, 1200}}, SizeCase{{6000, 4000}, {1200, 800}},
-                      SizeCase{{1201, 1201}, {1200, 1200}}, SizeCase{{1, 1}, {1, 1}},
-                      // A sliver keeps at least one pixel.
-                      SizeCase{{5000, 2}, {1200, 1}}, SizeCase{{2, 5000}, {1, 1200}},
-                      // Rounded to the nearest pixel: 1999 × 1200 ÷ 3000 = 799.6.
-                      SizeCase{{3000, 1999}, {1200, 800}}));
+INSTANTIATE_TEST_SUITE_P(Sizes, PreparedSizeTest,
+                         ::testing::Values(SizeCase{{1200, 800}, {1200, 800}}, SizeCase{{1201, 800}, {1200, 799}},
+                                           SizeCase{{800, 1201}, {799, 1200}}, SizeCase{{3000, 3000}, {1200, 1200}},
+                                           SizeCase{{3000, 1500}, {1200, 600}}, SizeCase{{1500, 3000}, {600, 1200}},
+                                           SizeCase{{1200, 1200}, {1200, 1200}}, SizeCase{{6000, 4000}, {1200, 800}},
+                                           SizeCase{{1201, 1201}, {1200, 1200}}, SizeCase{{1, 1}, {1, 1}},
+                                           // A sliver keeps at least one pixel.
+                                           SizeCase{{5000, 2}, {1200, 1}}, SizeCase{{2, 5000}, {1, 1200}},
+                                           // Rounded to the nearest pixel: 1999 × 1200 ÷ 3000 = 799.6.
+                                           SizeCase{{3000, 1999}, {1200, 800}}));
 
 TEST(PicturePreparationTest, a_picture_at_its_size_keeps_every_pixel)
 {

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "sources/PictureTurn.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
+#include "sources/PictureTurn.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ struct FormatCase {
     QImage::Format turnedFormat;
 };
 
-class PictureTurnFormatTest : public ::testing::TestWithParam<FormatCase> {};
+class PictureTurnFormatTest : public ::testing::TestWithParam<FormatCase> { };
 
 TEST_P(PictureTurnFormatTest, keeps_32_bit_formats_and_widens_the_others)
 {
@@ -71,14 +71,14 @@ TEST_P(PictureTurnFormatTest, keeps_32_bit_formats_and_widens_the_others)
     EXPECT_EQ(turned, turnedByHand(source.convertToFormat(GetParam().turnedFormat)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, PictureTurnFormatTest,
-    ::testing::Values(FormatCase{QImage::Format_RGB32, QImage::Format_RGB32},
-                      FormatCase{QImage::Format_ARGB32, QImage::Format_ARGB32},
-                      FormatCase{QImage::Format_ARGB32_Premultiplied, QImage::Format_ARGB32_Premultiplied},
-                      FormatCase{QImage::Format_RGB888, QImage::Format_RGB32},
-                      FormatCase{QImage::Format_Indexed8, QImage::Format_RGB32},
-                      FormatCase{QImage::Format_Grayscale8, QImage::Format_RGB32}));
+INSTANTIATE_TEST_SUITE_P(Formats, PictureTurnFormatTest,
+                         ::testing::Values(FormatCase{QImage::Format_RGB32, QImage::Format_RGB32},
+                                           FormatCase{QImage::Format_ARGB32, QImage::Format_ARGB32},
+                                           FormatCase{QImage::Format_ARGB32_Premultiplied,
+                                                      QImage::Format_ARGB32_Premultiplied},
+                                           FormatCase{QImage::Format_RGB888, QImage::Format_RGB32},
+                                           FormatCase{QImage::Format_Indexed8, QImage::Format_RGB32},
+                                           FormatCase{QImage::Format_Grayscale8, QImage::Format_RGB32}));
 
 TEST(PictureTurnTest, reports_once_after_every_source_row)
 {

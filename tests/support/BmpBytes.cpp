@@ -26,8 +26,8 @@ int masksAfterHeader(const Layout& layout)
 
 QByteArray file(const Layout& layout, const QByteArray& pixels)
 {
-    const quint32 pixelOffset =
-        kFileHeaderSize + layout.headerSize + 4 * (masksAfterHeader(layout) + quint32(layout.palette.size()));
+    const quint32 pixelOffset
+        = kFileHeaderSize + layout.headerSize + 4 * (masksAfterHeader(layout) + quint32(layout.palette.size()));
     const quint32 profileOffset = pixelOffset + quint32(pixels.size());
 
     QByteArray bytes("BM");
@@ -51,7 +51,7 @@ QByteArray file(const Layout& layout, const QByteArray& pixels)
         for (const quint32 mask : layout.masks)
             appendU32(header, mask);
         appendU32(header, layout.profile.isEmpty() ? 0x73524742 : kProfileEmbedded); // 'sRGB'
-        header.append(QByteArray(36 + 12, '\0')); // end points, gamma
+        header.append(QByteArray(36 + 12, '\0'));                                    // end points, gamma
         if (layout.headerSize >= kVersion5HeaderSize) {
             appendU32(header, 4); // intent: perceptual
             appendU32(header, layout.profile.isEmpty() ? 0 : profileOffset - kFileHeaderSize);

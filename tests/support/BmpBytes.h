@@ -16,12 +16,12 @@ struct Layout {
     QSize size;
     int bitCount = 24;
     quint32 compression = 0;
-    quint32 headerSize = 40;  // 40, or 108 / 124 for the version-4 and version-5 headers
+    quint32 headerSize = 40;        // 40, or 108 / 124 for the version-4 and version-5 headers
     std::array<quint32, 4> masks{}; // red, green, blue, alpha: after a 40-byte header (the alpha
                                     // mask only with compression 6), inside a longer one
-    QList<QRgb> palette;      // written as it is, however many colours the pixels use
-    QByteArray profile;       // an ICC profile embedded after the pixels (version-5 header)
-    bool topDown = false;     // a negative height
+    QList<QRgb> palette;            // written as it is, however many colours the pixels use
+    QByteArray profile;             // an ICC profile embedded after the pixels (version-5 header)
+    bool topDown = false;           // a negative height
 };
 
 // The file: file header, info header, masks, colour table, `pixels` as given, then the profile.

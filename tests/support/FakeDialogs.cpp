@@ -39,6 +39,5 @@ void PrintTo(const FakeDialogs::Message& message, std::ostream* os)
 {
     static const char* const icons[] = {"Information", "Question", "Warning", "Error"};
     *os << "Message(" << icons[int(message.icon)] << ", \"" << message.title.toStdString() << "\", \""
-        << message.text.toStdString() << "\", " << (message.buttons == Dialogs::Buttons::YesNo ? "YesNo" : "Ok")
-        << ')';
+        << message.text.toStdString() << "\", " << (message.buttons == Dialogs::Buttons::YesNo ? "YesNo" : "Ok") << ')';
 }

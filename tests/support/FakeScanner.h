@@ -20,7 +20,7 @@ public:
     // Ends the scan without a file.
     void fail(const QString& reason);
 
-    QStringList requests;          // the file of each scan() call
+    QStringList requests;            // the file of each scan() call
     QList<bool> fileWasThereAtStart; // whether that file existed when scan() was called
 
 private:

@@ -26,8 +26,8 @@ void printAllBacktraces()
     std::string attach = "-p";
     std::string command = "-ex";
     std::string backtraces = "thread apply all bt";
-    char* arguments[] = {gdb.data(), batch.data(), noInit.data(), attach.data(), pid.data(),
-                         command.data(), backtraces.data(), nullptr};
+    char* arguments[] = {gdb.data(), batch.data(),   noInit.data(),     attach.data(),
+                         pid.data(), command.data(), backtraces.data(), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     // What gdb finds goes to our stderr, where ctest shows it.
@@ -125,8 +125,8 @@ void HangWatchdog::watch()
     }
     const std::string test = m_test;
     lock.unlock(); // the test's own thread shows where it is, not waiting for us
-    std::fprintf(stderr, "\nHangWatchdog: %s is still running after %lld s; the stacks of all threads:\n",
-                 test.c_str(), static_cast<long long>(m_limit.count()));
+    std::fprintf(stderr, "\nHangWatchdog: %s is still running after %lld s; the stacks of all threads:\n", test.c_str(),
+                 static_cast<long long>(m_limit.count()));
     std::fflush(stderr);
     printAllBacktraces();
     std::fflush(stderr);

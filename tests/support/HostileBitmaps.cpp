@@ -20,8 +20,7 @@ void putU16BigEndian(QByteArray& bytes, qsizetype at, int value)
 }
 
 // File and info header of a BMP with `pixelBytes` bytes of pixels after `paletteBytes`.
-QByteArray bmpHeaders(QSize size, int bitsPerPixel, quint32 compression, qsizetype paletteBytes,
-                      qsizetype pixelBytes)
+QByteArray bmpHeaders(QSize size, int bitsPerPixel, quint32 compression, qsizetype paletteBytes, qsizetype pixelBytes)
 {
     QByteArray head(kFileHeaderSize + kInfoHeaderSize, '\0');
     char* d = head.data();
@@ -83,9 +82,9 @@ QByteArray jpegBehindEmptySegment(const QByteArray& jpeg)
 QByteArray gifClaiming(QSize claimed)
 {
     QByteArray gif = QByteArray::fromHex("474946383961010001008000" // GIF89a, 1 x 1, colour table of 2
-                                         "00ffffff000000"          // background, aspect; white, black
-                                         "2c000000000100010000"    // image at 0,0 of 1 x 1
-                                         "02024401003b");          // LZW data of one pixel, trailer
+                                         "00ffffff000000"           // background, aspect; white, black
+                                         "2c000000000100010000"     // image at 0,0 of 1 x 1
+                                         "02024401003b");           // LZW data of one pixel, trailer
     for (const qsizetype at : {qsizetype(6), qsizetype(19) + 5}) {
         qToLittleEndian<quint16>(quint16(claimed.width()), gif.data() + at);
         qToLittleEndian<quint16>(quint16(claimed.height()), gif.data() + at + 2);
@@ -99,7 +98,8 @@ QByteArray rle8BmpClaiming(QSize claimed)
     QByteArray palette(kColours * 4, '\0');
     for (int i = 0; i < kColours; ++i)
         palette[4 * i] = palette[4 * i + 1] = palette[4 * i + 2] = char(i);
-    const QByteArray pixels = QByteArray::fromHex("ff80" "0001"); // 255 pixels of colour 128, end of bitmap
+    const QByteArray pixels = QByteArray::fromHex("ff80"
+                                                  "0001"); // 255 pixels of colour 128, end of bitmap
     return bmpHeaders(claimed, 8, 1, palette.size(), pixels.size()) + palette + pixels;
 }
 

@@ -40,7 +40,7 @@ public:
         appendU16(placeable, checksum);
         m_bytes = placeable;
         m_headerAt = m_bytes.size();
-        m_bytes.append(QByteArray(18, '\0')); // filled in by finish()
+        m_bytes.append(QByteArray(18, '\0'));            // filled in by finish()
         record(0x020B, words({0, 0}));                   // SetWindowOrg
         record(0x020C, words({kTwipsHigh, kTwipsWide})); // SetWindowExt
     }
@@ -68,8 +68,8 @@ public:
     {
         record(0x0000, {}); // end of file
         char* header = m_bytes.data() + m_headerAt;
-        qToLittleEndian<quint16>(1, header);         // in memory
-        qToLittleEndian<quint16>(9, header + 2);     // header words
+        qToLittleEndian<quint16>(1, header);     // in memory
+        qToLittleEndian<quint16>(9, header + 2); // header words
         qToLittleEndian<quint16>(0x0300, header + 4);
         qToLittleEndian<quint32>(quint32((m_bytes.size() - m_headerAt) / 2), header + 6);
         qToLittleEndian<quint16>(quint16(std::min(m_objects, 0xFFFF)), header + 10);
@@ -91,11 +91,11 @@ public:
     {
         m_bytes = QByteArray(88, '\0'); // the header, filled in by finish()
         m_records = 1;
-        record(17, {8});                          // SetMapMode: anisotropic
-        record(9, {kTwipsWide, kTwipsHigh});      // SetWindowExtEx
-        record(11, {kPixelsWide, kPixelsHigh});   // SetViewportExtEx
-        record(39, {1, 0, 0xC8, 0});              // CreateBrushIndirect 1: solid red
-        record(37, {1});                          // SelectObject 1
+        record(17, {8});                        // SetMapMode: anisotropic
+        record(9, {kTwipsWide, kTwipsHigh});    // SetWindowExtEx
+        record(11, {kPixelsWide, kPixelsHigh}); // SetViewportExtEx
+        record(39, {1, 0, 0xC8, 0});            // CreateBrushIndirect 1: solid red
+        record(37, {1});                        // SelectObject 1
     }
 
     void record(int type, std::initializer_list<qint64> fields)
@@ -118,18 +118,19 @@ public:
     {
         record(14, {0, 16, 20}); // end of file
         char* header = m_bytes.data();
-        const auto at32 = [header](int offset, qint64 value) { qToLittleEndian<quint32>(quint32(value), header + offset); };
+        const auto at32
+            = [header](int offset, qint64 value) { qToLittleEndian<quint32>(quint32(value), header + offset); };
         at32(0, 1);
         at32(4, 88);
         for (const auto& [offset, value] : {std::pair{8, 0}, {12, 0}, {16, kPixelsWide - 1}, {20, kPixelsHigh - 1}})
-            at32(offset, value);                                    // bounds, device pixels
+            at32(offset, value); // bounds, device pixels
         for (const auto& [offset, value] : {std::pair{24, 0}, {28, 0}, {32, 31750}, {36, 23813}})
-            at32(offset, value);                                    // frame, 0.01 mm
-        at32(40, 0x464D4520);                                       // " EMF"
+            at32(offset, value); // frame, 0.01 mm
+        at32(40, 0x464D4520);    // " EMF"
         at32(44, 0x10000);
         at32(48, m_bytes.size());
         at32(52, m_records);
-        qToLittleEndian<quint16>(2, header + 56);                   // handles
+        qToLittleEndian<quint16>(2, header + 56); // handles
         at32(72, 1024);
         at32(76, 768);
         at32(80, 320);
@@ -152,8 +153,8 @@ QByteArray wmfPatternBrushes(int count, QSize patternSize)
         wmf.record(0x0142, WmfWriter::words({0, 0}) + dib); // DibCreatePatternBrush, colours
         wmf.objectCreated();
     }
-    wmf.record(0x012D, WmfWriter::words({count - 1}));                           // SelectObject
-    wmf.record(0x041B, WmfWriter::words({kTwipsHigh, kTwipsWide, 0, 0}));        // Rectangle
+    wmf.record(0x012D, WmfWriter::words({count - 1}));                    // SelectObject
+    wmf.record(0x041B, WmfWriter::words({kTwipsHigh, kTwipsWide, 0, 0})); // Rectangle
     return wmf.finish();
 }
 
@@ -181,7 +182,9 @@ QByteArray wmfTextLines(int count)
     wmf.record(0x02FB, font); // CreateFontIndirect
     wmf.objectCreated();
     wmf.record(0x012D, WmfWriter::words({0})); // SelectObject
-    const QByteArray text("Gr\xf6\xdf" "e 10\xd7" "15 Kaleoform"); // 21 bytes, padded
+    const QByteArray text("Gr\xf6\xdf"
+                          "e 10\xd7"
+                          "15 Kaleoform"); // 21 bytes, padded
     for (int i = 0; i < count; ++i) {
         const int x = (i * 53) % (kTwipsWide - 1000);
         const int y = (i * 97) % kTwipsHigh;
@@ -207,7 +210,7 @@ QByteArray emfSavedStates(int count)
 {
     EmfWriter emf;
     for (int i = 0; i < count; ++i)
-        emf.record(33, {}); // SaveDC
+        emf.record(33, {});                         // SaveDC
     emf.record(43, {0, 0, kTwipsWide, kTwipsHigh}); // Rectangle
     return emf.finish();
 }
@@ -222,15 +225,15 @@ QByteArray emfStretchedBitmap(QSize claimed)
     QByteArray params;
     for (const int value : {0, 0, kPixelsWide - 1, kPixelsHigh - 1}) // bounds
         appendU32(params, value);
-    for (const int value : {0, 0, 0, 0, 16, 16})  // target place, source place and size
+    for (const int value : {0, 0, 0, 0, 16, 16}) // target place, source place and size
         appendU32(params, value);
-    appendU32(params, kFixedSize);                                  // bitmap header
+    appendU32(params, kFixedSize); // bitmap header
     appendU32(params, kInfoAndPalette);
-    appendU32(params, kFixedSize + kInfoAndPalette);                // pixels
+    appendU32(params, kFixedSize + kInfoAndPalette); // pixels
     appendU32(params, dib.size() - kInfoAndPalette);
-    appendU32(params, 0);                                           // colours
-    appendU32(params, 0x00CC0020);                                  // SRCCOPY
-    appendU32(params, kTwipsWide);                                  // target size
+    appendU32(params, 0);          // colours
+    appendU32(params, 0x00CC0020); // SRCCOPY
+    appendU32(params, kTwipsWide); // target size
     appendU32(params, kTwipsHigh);
     params.append(dib);
     if (params.size() % 4)

@@ -47,8 +47,8 @@ U_RECTL rectl(const QRect& rect)
 struct SolidDib {
     explicit SolidDib(const QColor& colour)
     {
-        const U_BITMAPINFOHEADER header =
-            bitmapinfoheader_set(2, 2, 1, U_BCBM_COLOR24, U_BI_RGB, sizeof pixels, 3780, 3780, 0, 0);
+        const U_BITMAPINFOHEADER header
+            = bitmapinfoheader_set(2, 2, 1, U_BCBM_COLOR24, U_BI_RGB, sizeof pixels, 3780, 3780, 0, 0);
         info.reset(bitmapinfo_set(header, nullptr));
         for (int row = 0; row < 2; ++row) {
             for (int column = 0; column < 2; ++column) {
@@ -246,8 +246,7 @@ private:
 };
 
 // The drawing itself, the same record for record in both formats.
-template <typename Builder>
-void drawContent(Builder& out, const MetafileFixture& drawing)
+template <typename Builder> void drawContent(Builder& out, const MetafileFixture& drawing)
 {
     const uint32_t outline = out.pen(Qt::black, 10);
     out.select(outline);
@@ -260,13 +259,27 @@ void drawContent(Builder& out, const MetafileFixture& drawing)
         const uint32_t fill = out.brush(shape.colour);
         out.select(fill);
         switch (shape.kind) {
-        case MetafileShape::Kind::Rectangle: out.rectangle(shape.bounds); break;
-        case MetafileShape::Kind::Ellipse: out.ellipse(shape.bounds); break;
-        case MetafileShape::Kind::Polygon: out.polygon(shape.polygons.first()); break;
-        case MetafileShape::Kind::PolyPolygon: out.polyPolygon(shape.polygons); break;
-        case MetafileShape::Kind::RoundRect: out.roundRect(shape.bounds, shape.corner); break;
-        case MetafileShape::Kind::Pie: out.pie(shape.bounds, shape.start, shape.end); break;
-        case MetafileShape::Kind::Chord: out.chord(shape.bounds, shape.start, shape.end); break;
+        case MetafileShape::Kind::Rectangle:
+            out.rectangle(shape.bounds);
+            break;
+        case MetafileShape::Kind::Ellipse:
+            out.ellipse(shape.bounds);
+            break;
+        case MetafileShape::Kind::Polygon:
+            out.polygon(shape.polygons.first());
+            break;
+        case MetafileShape::Kind::PolyPolygon:
+            out.polyPolygon(shape.polygons);
+            break;
+        case MetafileShape::Kind::RoundRect:
+            out.roundRect(shape.bounds, shape.corner);
+            break;
+        case MetafileShape::Kind::Pie:
+            out.pie(shape.bounds, shape.start, shape.end);
+            break;
+        case MetafileShape::Kind::Chord:
+            out.chord(shape.bounds, shape.start, shape.end);
+            break;
         }
         out.remove(fill);
     }
@@ -379,8 +392,8 @@ MetafileFixture MetafileFixture::curves(QPoint origin)
     rounded.probe = rounded.bounds.center();
 
     drawing.shapes = {pie, chord, rounded};
-    drawing.blankProbes = {o + QPoint(800, 800), o + QPoint(1800, 1800), o + QPoint(800, 1800),
-                           o + QPoint(4800, 1300), o + QPoint(360, 2660)};
+    drawing.blankProbes = {o + QPoint(800, 800), o + QPoint(1800, 1800), o + QPoint(800, 1800), o + QPoint(4800, 1300),
+                           o + QPoint(360, 2660)};
     return drawing;
 }
 
@@ -395,7 +408,8 @@ bool writeWmf(const MetafileFixture& drawing, const QString& path, bool placeabl
     wmf.header(U_WMRHEADER_set(inches.get(), unsigned(drawing.unitsPerInch)));
     wmf.add(U_WMRSETMAPMODE_set(U_MM_ANISOTROPIC));
     wmf.add(U_WMRSETWINDOWORG_set(point16_set(int16_t(drawing.windowOrigin.x()), int16_t(drawing.windowOrigin.y()))));
-    wmf.add(U_WMRSETWINDOWEXT_set(point16_set(int16_t(drawing.windowExtent.width()), int16_t(drawing.windowExtent.height()))));
+    wmf.add(U_WMRSETWINDOWEXT_set(
+        point16_set(int16_t(drawing.windowExtent.width()), int16_t(drawing.windowExtent.height()))));
     wmf.add(U_WMRSETBKMODE_set(U_TRANSPARENT));
     wmf.add(U_WMRSETPOLYFILLMODE_set(U_ALTERNATE));
     drawContent(wmf, drawing);
@@ -441,7 +455,8 @@ bool writeRepeatingWmf(RepeatedWmfRecord record, int count, const QString& path)
     }
     for (int i = 0; i < count; ++i) {
         if (record == RepeatedWmfRecord::ExcludeClipRect) {
-            const QRect hole(QPoint((i * 37) % (extent.width() - 20), (i * 91) % (extent.height() - 20)), QSize(20, 20));
+            const QRect hole(QPoint((i * 37) % (extent.width() - 20), (i * 91) % (extent.height() - 20)),
+                             QSize(20, 20));
             wmf.add(U_WMREXCLUDECLIPRECT_set(rect16(hole)));
         } else if (record == RepeatedWmfRecord::WidePenPolyline) {
             wmf.polyline(zigzag);
@@ -468,19 +483,21 @@ bool writeLabelWmf(const QString& path, int escapement)
     wmf.add(U_WMRRECTANGLE_set(rect16(QRect(QPoint(100, 100), extent - QSize(200, 200)))));
 
     char face[] = "Arial";
-    std::unique_ptr<U_FONT, decltype(&std::free)> font(
-        U_FONT_set(-480, 0, int16_t(escapement), int16_t(escapement), 700, 0, 0, 0, U_ANSI_CHARSET, 0, 0, 0,
-                   U_FF_SWISS | U_VARIABLE_PITCH, face),
-        &std::free);
+    std::unique_ptr<U_FONT, decltype(&std::free)> font(U_FONT_set(-480, 0, int16_t(escapement), int16_t(escapement),
+                                                                  700, 0, 0, 0, U_ANSI_CHARSET, 0, 0, 0,
+                                                                  U_FF_SWISS | U_VARIABLE_PITCH, face),
+                                                       &std::free);
     uint32_t handle = 0;
     wmf.add(wcreatefontindirect_set(&handle, wmf.handles(), font.get()));
     wmf.select(handle);
     wmf.add(U_WMRSETTEXTCOLOR_set(colourRef(kLabelColour)));
     wmf.add(U_WMRSETTEXTALIGN_set(U_TA_BASELINE | U_TA_LEFT));
     // The text in the Windows code page, as these programs write it.
-    const QByteArray bytes("Gr\xf6\xdf" "e 10\xd7" "15");
+    const QByteArray bytes("Gr\xf6\xdf"
+                           "e 10\xd7"
+                           "15");
     std::vector<int16_t> advances(std::size_t(bytes.size()), 300);
-    wmf.add(U_WMREXTTEXTOUT_set(point16(kLabelOrigin), int16_t(bytes.size()), 0, bytes.constData(),
-                                advances.data(), U_RECT16{}));
+    wmf.add(U_WMREXTTEXTOUT_set(point16(kLabelOrigin), int16_t(bytes.size()), 0, bytes.constData(), advances.data(),
+                                U_RECT16{}));
     return wmf.finish();
 }

@@ -21,7 +21,7 @@ struct MetafileShape {
     QSize corner;             // rounded rectangle: width and height of the corner ellipse
     QPoint start, end;        // pie and chord: points on the rays that bound the arc (drawn counter-clockwise)
     QColor colour;
-    QPoint probe;             // a logical point well inside the filled area
+    QPoint probe; // a logical point well inside the filled area
 };
 
 struct MetafileFixture {

@@ -28,6 +28,6 @@ void PrintTo(const QImage& value, std::ostream* os)
 
 void PrintTo(const TwipsRect& value, std::ostream* os)
 {
-    *os << "TwipsRect(left " << value.left << ", top " << value.top << ", " << value.width << " x "
-        << value.height << ')';
+    *os << "TwipsRect(left " << value.left << ", top " << value.top << ", " << value.width << " x " << value.height
+        << ')';
 }

@@ -20,10 +20,10 @@ public:
         enum class Kind { SetOrientation, SetScaleMode, DrawPicture, DrawLine, EndDocument };
 
         Kind kind = Kind::SetOrientation;
-        int value = 0;     // orientation or scale mode
-        QImage image{};    // the drawn picture, sharing the caller's data (compare cacheKey())
-        QRectF rect{};     // the picture's rectangle in twips
-        QLineF line{};     // the line's end points in twips
+        int value = 0;  // orientation or scale mode
+        QImage image{}; // the drawn picture, sharing the caller's data (compare cacheKey())
+        QRectF rect{};  // the picture's rectangle in twips
+        QLineF line{};  // the line's end points in twips
         int colour = 0;
         int flags = 0;
     };

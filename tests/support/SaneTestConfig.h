@@ -22,8 +22,8 @@ inline ::testing::AssertionResult usesSaneTestConfig()
     if (QFileInfo(folder).fileName() == QLatin1String("no-device"))
         marked = QFileInfo(folder).path();
     if (!QFileInfo::exists(marked + QStringLiteral("/.kaleoform-sane-test-backend")))
-        return ::testing::AssertionFailure() << "SANE_CONFIG_DIR " << folder.toStdString()
-                                             << " was not written by scripts/sane-test-backend";
+        return ::testing::AssertionFailure()
+            << "SANE_CONFIG_DIR " << folder.toStdString() << " was not written by scripts/sane-test-backend";
     return ::testing::AssertionSuccess();
 }
 

@@ -85,15 +85,15 @@ QByteArray versionFiveBmp(const QImage& image)
     put16(28, 24);
     put32(30, 0);
     put32(34, quint32(pixelBytes));
-    put32(38, 11811);       // 300 dpi
+    put32(38, 11811); // 300 dpi
     put32(42, 11812);
     put32(46, 0);
     put32(50, 0);
-    put32(54, 0x00ff0000);  // colour masks, unused without bit fields
+    put32(54, 0x00ff0000); // colour masks, unused without bit fields
     put32(58, 0x0000ff00);
     put32(62, 0x000000ff);
-    put32(70, 0x73524742);  // colour space "sRGB"
-    put32(122, 4);          // rendering intent
+    put32(70, 0x73524742); // colour space "sRGB"
+    put32(122, 4);         // rendering intent
     for (int y = 0; y < rgb.height(); ++y) {
         const uchar* line = rgb.constScanLine(rgb.height() - 1 - y);
         char* row = bytes.data() + 138 + y * stride;
@@ -226,7 +226,8 @@ QByteArray encodeHeif(const QImage& source)
     const QImage image = source.convertToFormat(QImage::Format_RGB888);
     std::unique_ptr<heif_context, void (*)(heif_context*)> context(heif_context_alloc(), heif_context_free);
     heif_encoder* encoderPointer = nullptr;
-    if (heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC, &encoderPointer).code != heif_error_Ok)
+    if (heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC, &encoderPointer).code
+        != heif_error_Ok)
         return {};
     std::unique_ptr<heif_encoder, void (*)(heif_encoder*)> encoder(encoderPointer, heif_encoder_release);
     heif_encoder_set_lossy_quality(encoder.get(), 95);
@@ -278,7 +279,7 @@ QByteArray jpegWithOrientation(const QImage& image, quint16 orientation)
 {
     // TIFF structure, little-endian: header, one IFD with the Orientation tag (0x0112, SHORT).
     QByteArray tiff("II\x2A\x00\x08\x00\x00\x00", 8);
-    tiff.append("\x01\x00", 2);                        // one entry
+    tiff.append("\x01\x00", 2);                         // one entry
     tiff.append("\x12\x01\x03\x00\x01\x00\x00\x00", 8); // tag, type, count
     char value[4] = {};
     qToLittleEndian<quint16>(orientation, value);
@@ -311,12 +312,11 @@ QByteArray readBytes(const QString& path)
 
 ::testing::AssertionResult colourNear(const QColor& actual, const QColor& expected, int tolerance)
 {
-    if (std::abs(actual.red() - expected.red()) <= tolerance
-        && std::abs(actual.green() - expected.green()) <= tolerance
+    if (std::abs(actual.red() - expected.red()) <= tolerance && std::abs(actual.green() - expected.green()) <= tolerance
         && std::abs(actual.blue() - expected.blue()) <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "colour " << actual.name().toStdString() << " is not within "
-                                         << tolerance << " of " << expected.name().toStdString();
+    return ::testing::AssertionFailure() << "colour " << actual.name().toStdString() << " is not within " << tolerance
+                                         << " of " << expected.name().toStdString();
 }
 
 QuadrantColours sampleQuadrants(const QImage& image)

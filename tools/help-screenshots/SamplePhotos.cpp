@@ -62,13 +62,15 @@ QImage mountains()
     p.setRenderHint(QPainter::Antialiasing);
     sky(p, QRectF(0, 0, 1800, 800), QColor(90, 150, 220), QColor(215, 230, 245));
     p.setPen(Qt::NoPen);
-    const QPolygonF far{{0, 800}, {300, 380}, {520, 560}, {820, 250}, {1150, 600}, {1400, 400}, {1800, 700}, {1800, 800}};
+    const QPolygonF far{{0, 800},    {300, 380},  {520, 560},  {820, 250},
+                        {1150, 600}, {1400, 400}, {1800, 700}, {1800, 800}};
     p.setBrush(QColor(110, 120, 150));
     p.drawPolygon(far);
     const QPolygonF snow{{720, 390}, {820, 250}, {930, 400}, {860, 370}, {800, 410}};
     p.setBrush(QColor(250, 250, 255));
     p.drawPolygon(snow);
-    const QPolygonF near{{0, 850}, {250, 600}, {600, 820}, {1000, 560}, {1450, 860}, {1800, 650}, {1800, 900}, {0, 900}};
+    const QPolygonF near{{0, 850},    {250, 600},  {600, 820},  {1000, 560},
+                         {1450, 860}, {1800, 650}, {1800, 900}, {0, 900}};
     p.setBrush(QColor(60, 110, 70));
     p.drawPolygon(near);
     sky(p, QRectF(0, 880, 1800, 470), QColor(70, 130, 170), QColor(30, 70, 110));
@@ -94,7 +96,8 @@ QImage lighthouse()
         const double y0 = bottom - (bottom - top) * i / rings;
         const double y1 = bottom - (bottom - top) * (i + 1) / rings;
         const double w0 = 190 - 70.0 * i / rings, w1 = 190 - 70.0 * (i + 1) / rings;
-        const QPolygonF ring{{600 - w0 / 2 * 1.4, y0}, {600 + w0 / 2 * 1.4, y0}, {600 + w1 / 2 * 1.4, y1}, {600 - w1 / 2 * 1.4, y1}};
+        const QPolygonF ring{
+            {600 - w0 / 2 * 1.4, y0}, {600 + w0 / 2 * 1.4, y0}, {600 + w1 / 2 * 1.4, y1}, {600 - w1 / 2 * 1.4, y1}};
         p.setBrush(i % 2 ? QColor(250, 250, 245) : QColor(200, 40, 40));
         p.drawPolygon(ring);
     }
@@ -139,7 +142,8 @@ QStringList write(const QString& folder)
     const struct {
         const char* name;
         QImage (*paint)();
-    } photos[] = {{"strand.jpg", beach}, {"berge.jpg", mountains}, {"leuchtturm.jpg", lighthouse}, {"blumenwiese.jpg", meadow}};
+    } photos[] = {
+        {"strand.jpg", beach}, {"berge.jpg", mountains}, {"leuchtturm.jpg", lighthouse}, {"blumenwiese.jpg", meadow}};
     QStringList paths;
     for (const auto& photo : photos) {
         const QString path = QDir(folder).filePath(QString::fromLatin1(photo.name));

@@ -24,29 +24,29 @@
 #include <cstdio>
 #include <memory>
 
-#include "platform/widgets/CheckBox.h"
-#include "sources/FileList.h"
+#include "SamplePhotos.h"
 #include "app/Form1.h"
 #include "app/Form2.h"
 #include "app/Form4.h"
 #include "app/Form5.h"
-#include "sources/Form6.h"
-#include "platform/dialogs/GermanTranslations.h"
-#include "modes/ModeWindow.h"
 #include "app/Module1.h"
-#include "platform/scanning/SaneScanner.h"
+#include "app/ProgramIcon.h"
+#include "core/layout/PrintFormat.h"
+#include "core/settings/SettingsRecord.h"
+#include "layout/PagePreview.h"
+#include "modes/ModeWindow.h"
 #include "modes/frmGanzeSeite.h"
 #include "modes/frmPassbild.h"
-#include "layout/PagePreview.h"
-#include "core/layout/PrintFormat.h"
 #include "platform/base/ProgramFolders.h"
-#include "platform/widgets/ProgramFont.h"
-#include "app/ProgramIcon.h"
+#include "platform/dialogs/GermanTranslations.h"
 #include "platform/dialogs/QtDialogs.h"
-#include "platform/printing/QtPrinterSurface.h"
-#include "SamplePhotos.h"
-#include "core/settings/SettingsRecord.h"
 #include "platform/pictures/SystemClipboard.h"
+#include "platform/printing/QtPrinterSurface.h"
+#include "platform/scanning/SaneScanner.h"
+#include "platform/widgets/CheckBox.h"
+#include "platform/widgets/ProgramFont.h"
+#include "sources/FileList.h"
+#include "sources/Form6.h"
 
 namespace {
 
@@ -142,7 +142,8 @@ struct Session {
                 file.write(SettingsCodec::encode(record));
         }
         window = std::make_unique<Form1>(Form1::Services{ProgramFolders::inOneFolder(settings.path()), program.dialogs,
-            program.printerSurface, program.clipboard, program.scanner, program.photoFolder, &program.printer});
+                                                         program.printerSurface, program.clipboard, program.scanner,
+                                                         program.photoFolder, &program.printer});
         program.dialogs.setParentWidget(window.get());
         window->show();
         settle();
@@ -161,7 +162,11 @@ struct Session {
         window->controls().options[std::size_t(format - 1)]->click();
         settle(200);
     }
-    void next() { window->Command6_Click(); settle(100); }
+    void next()
+    {
+        window->Command6_Click();
+        settle(100);
+    }
 
     QTemporaryDir settings;
     std::unique_ptr<Form1> window;

@@ -19,9 +19,9 @@ public:
 
     struct SaveRequest {
         QString title;
-        QString filter;         // e.g. "(*.bmp)| *.bmp": description and pattern after "|"
+        QString filter; // e.g. "(*.bmp)| *.bmp": description and pattern after "|"
         int filterIndex = 1;
-        int flags = 0;          // kept for callers; Qt decides the dialog's look
+        int flags = 0; // kept for callers; Qt decides the dialog's look
         bool cancelRaisesError = false;
     };
 

@@ -10,8 +10,14 @@ using namespace PrintFormat;
 
 // Left edges of upright frames: 7 and 9 cm frames keep 1 cm at the edges and between them,
 // two 10 cm frames keep 0.5 cm at the edges and touch in the middle.
-double leftColumn(double width) { return width == 10 ? 0.5 : 1; }
-double rightColumn(double width) { return width == 10 ? 10.5 : 11; }
+double leftColumn(double width)
+{
+    return width == 10 ? 0.5 : 1;
+}
+double rightColumn(double width)
+{
+    return width == 10 ? 10.5 : 11;
+}
 
 class Arranger {
 public:
@@ -72,7 +78,8 @@ private:
             if (small(3)) {
                 place(3, leftColumn(w(3)), h(1) + 2);
                 if (small(4)) {
-                    const bool e1 = format(2) == k9x9 && format(3) == k7x10 && (format(4) == k10x10 || format(4) == k10x13);
+                    const bool e1
+                        = format(2) == k9x9 && format(3) == k7x10 && (format(4) == k10x10 || format(4) == k10x13);
                     place(4, e1 ? 11 : rightColumn(w(4)), h(2) + 2);
                 }
                 // A large slot 4 stays frameless.

@@ -24,10 +24,10 @@ std::array<QLineF, 8> cutMarks(const TwipsRect& frame, const PreviewToPaper& sca
         return QLineF(inSinglePrecision(x1), inSinglePrecision(y1), inSinglePrecision(x2), inSinglePrecision(y2));
     };
     return {
-        line(left, top, left, top - dy),          line(left, top, left - dx, top),
-        line(right, top, right, top - dy),        line(right, top, right + dx, top),
-        line(right, bottom, right, bottom + dy),  line(right, bottom, right + dx, bottom),
-        line(left, bottom, left, bottom + dy),    line(left, bottom, left - dx, bottom),
+        line(left, top, left, top - dy),         line(left, top, left - dx, top),
+        line(right, top, right, top - dy),       line(right, top, right + dx, top),
+        line(right, bottom, right, bottom + dy), line(right, bottom, right + dx, bottom),
+        line(left, bottom, left, bottom + dy),   line(left, bottom, left - dx, bottom),
     };
 }
 

@@ -10,8 +10,14 @@ namespace {
 
 using namespace PrintFormat;
 
-bool small(int format) { return format != 0 && isSmall(format); }
-bool large(int format) { return format != 0 && isLarge(format); }
+bool small(int format)
+{
+    return format != 0 && isSmall(format);
+}
+bool large(int format)
+{
+    return format != 0 && isLarge(format);
+}
 
 Outcome openOnly(std::initializer_list<int> open, std::initializer_list<int> unchosen = {})
 {
@@ -23,7 +29,10 @@ Outcome openOnly(std::initializer_list<int> open, std::initializer_list<int> unc
     return outcome;
 }
 
-Outcome openAll() { return openOnly({1, 2, 3, 4, 5, 6, 7, 8, 9}); }
+Outcome openAll()
+{
+    return openOnly({1, 2, 3, 4, 5, 6, 7, 8, 9});
+}
 
 Outcome refused()
 {
@@ -34,8 +43,14 @@ Outcome refused()
 }
 
 // Option6 stays chosen where it is only disabled: a slot keeps a 10 x 15 it already has.
-Outcome smallFormatsButKeep10x15() { return openOnly({1, 2, 3, 4, 5, 9}, {k13x13, k13x18}); }
-Outcome smallFormatsAnd10x15() { return openOnly({1, 2, 3, 4, 5, 6, 9}, {k13x13, k13x18}); }
+Outcome smallFormatsButKeep10x15()
+{
+    return openOnly({1, 2, 3, 4, 5, 9}, {k13x13, k13x18});
+}
+Outcome smallFormatsAnd10x15()
+{
+    return openOnly({1, 2, 3, 4, 5, 6, 9}, {k13x13, k13x18});
+}
 
 Outcome thirdSlot(int f1, int f2)
 {

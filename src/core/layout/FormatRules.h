@@ -9,10 +9,10 @@
 namespace FormatRules {
 
 struct Outcome {
-    std::array<bool, 9> enabled{};    // Option1 … Option9 usable
-    std::array<bool, 9> unchoose{};   // Option1 … Option9 to be set unchosen
-    int choose = 0;                   // a format (1 … 9) to choose automatically, 0 for none
-    bool refuse = false;              // the page is full: no format at all
+    std::array<bool, 9> enabled{};  // Option1 … Option9 usable
+    std::array<bool, 9> unchoose{}; // Option1 … Option9 to be set unchosen
+    int choose = 0;                 // a format (1 … 9) to choose automatically, 0 for none
+    bool refuse = false;            // the page is full: no format at all
 };
 
 // `currentSlot` is 1 … 4; f1 … f3 are the chosen formats of slots 1 … 3 (0 when none).

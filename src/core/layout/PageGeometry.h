@@ -23,12 +23,24 @@ struct CmRect {
 };
 
 // A left edge or a width of c cm, in preview twips.
-constexpr double acrossToTwips(double cm, double p1w) { return cm * p1w / kPageWidthCm; }
+constexpr double acrossToTwips(double cm, double p1w)
+{
+    return cm * p1w / kPageWidthCm;
+}
 // A top edge or a height of c cm, in preview twips.
-constexpr double downToTwips(double cm, double p1h) { return cm * p1h / kPageHeightCm; }
+constexpr double downToTwips(double cm, double p1h)
+{
+    return cm * p1h / kPageHeightCm;
+}
 // The way back, as printing reads a frame: v twips across or down, in centimetres of the page.
-constexpr double acrossToCm(double twips, double p1w) { return twips * kPageWidthCm / p1w; }
-constexpr double downToCm(double twips, double p1h) { return twips * kPageHeightCm / p1h; }
+constexpr double acrossToCm(double twips, double p1w)
+{
+    return twips * kPageWidthCm / p1w;
+}
+constexpr double downToCm(double twips, double p1h)
+{
+    return twips * kPageHeightCm / p1h;
+}
 
 // A page rectangle as a frame rectangle in the preview (twips from Picture1's inner corner).
 constexpr TwipsRect toPreviewTwips(const CmRect& cm, double p1w, double p1h)

@@ -2,7 +2,7 @@
 #include "core/layout/PagePreviewPlan.h"
 
 std::array<std::optional<FrameDrawing>, 4> planPagePreview(const Arrangement& arrangement,
-                                                          const std::array<SlotDrawingInput, 4>& inputs)
+                                                           const std::array<SlotDrawingInput, 4>& inputs)
 {
     std::array<std::optional<FrameDrawing>, 4> plan;
     for (std::size_t i = 0; i < plan.size(); ++i) {

@@ -15,13 +15,13 @@
 
 // One slot as it stands after the arrangement was applied (dropped slots already emptied).
 struct SlotDrawingInput {
-    bool hasPicture = false;   // the slot's source is not empty
-    int format = 0;            // 1 … 9, 0 for none
-    int keepAspect = 0;        // Check1's value 0, 1 or 2
-    int rotate = 0;            // Check3's value
-    QSizeF loadedHimetric;     // item k of ImageList1
-    QSizeF turnedHimetric;     // item k of ImageList2
-    QSizeF frameTwips;         // the slot frame's width and height
+    bool hasPicture = false; // the slot's source is not empty
+    int format = 0;          // 1 … 9, 0 for none
+    int keepAspect = 0;      // Check1's value 0, 1 or 2
+    int rotate = 0;          // Check3's value
+    QSizeF loadedHimetric;   // item k of ImageList1
+    QSizeF turnedHimetric;   // item k of ImageList2
+    QSizeF frameTwips;       // the slot frame's width and height
 };
 
 struct FrameDrawing {
@@ -35,4 +35,4 @@ struct FrameDrawing {
 // without a picture or format, a dropped slot, or a greyed keep-aspect box. A collapsed frame
 // gets an empty rectangle. Picture sizes count in whole himetric units.
 std::array<std::optional<FrameDrawing>, 4> planPagePreview(const Arrangement& arrangement,
-                                                          const std::array<SlotDrawingInput, 4>& inputs);
+                                                           const std::array<SlotDrawingInput, 4>& inputs);

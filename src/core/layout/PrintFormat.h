@@ -17,7 +17,7 @@ struct Info {
     int number;          // 1 … 9, the option button's number
     const char* caption; // the option button's caption, exactly as shown
     Group group;
-    double widthCm;      // the frame on the page: small formats upright, large ones across
+    double widthCm; // the frame on the page: small formats upright, large ones across
     double heightCm;
 };
 
@@ -44,9 +44,21 @@ inline constexpr int k13x13 = 7;
 inline constexpr int k13x18 = 8;
 inline constexpr int k7x10 = 9;
 
-constexpr const Info& info(int number) { return kFormats.at(std::size_t(number - 1)); }
-constexpr bool isSmall(int number) { return info(number).group == Group::Small; }
-constexpr bool isLarge(int number) { return info(number).group == Group::Large; }
-inline QString caption(int number) { return QString::fromUtf8(info(number).caption); }
+constexpr const Info& info(int number)
+{
+    return kFormats.at(std::size_t(number - 1));
+}
+constexpr bool isSmall(int number)
+{
+    return info(number).group == Group::Small;
+}
+constexpr bool isLarge(int number)
+{
+    return info(number).group == Group::Large;
+}
+inline QString caption(int number)
+{
+    return QString::fromUtf8(info(number).caption);
+}
 
 } // namespace PrintFormat

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/layout/Arrangement.h"
-#include "core/pictures/ImageList.h"
 #include "core/layout/ImageSlot.h"
+#include "core/pictures/ImageList.h"
 
 // The four picture slots of the page and their pictures, kept in step: item k of the loaded
 // list is slot k's picture as it came in, item k of the turned list the same picture turned

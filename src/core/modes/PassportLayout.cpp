@@ -21,8 +21,8 @@ Layout layout(ModeWindowLayout::WindowSize window, const QSizeF& pictureHimetric
     l.lblVorschau2 = {l.picVorschau2.left, 200, 1335, kLabelHeight};
     l.picPassbildGroß = ModeWindowLayout::fitProportion(l.picVorschau2, kPhotoWidthCm, kPhotoHeightCm);
 
-    l.controls = ModeWindowLayout::layoutControlRow(200 + l.picVorschau.height + 150 + l.lblVorschau.height,
-                                                    window.width);
+    l.controls
+        = ModeWindowLayout::layoutControlRow(200 + l.picVorschau.height + 150 + l.lblVorschau.height, window.width);
 
     const TwipsRect& big = l.picPassbildGroß;
     l.imgVorschau2 = ModeWindowLayout::placePicture(pictureHimetric, QSizeF(big.width, big.height), keepAspect);

@@ -27,15 +27,15 @@ inline constexpr int kPhotoCount = kColumns * kRows;
 inline constexpr double kLabelHeight = 255;
 
 struct Layout {
-    TwipsRect lblVorschau;      // "Vorschau ganze Seite", in the window
-    TwipsRect picVorschau;      // the grey sheet preview area, in the window
-    TwipsRect picSeite;         // the sheet, in picVorschau
-    TwipsRect frame0;           // picPassbildAußen(0), the first photo frame, in the sheet
-    TwipsRect image0;           // imgVorschau(0), the first photo, in frame 0
-    TwipsRect lblVorschau2;     // "Vorschau Passbild", in the window
-    TwipsRect picVorschau2;     // the grey area of the enlarged photo, in the window
-    TwipsRect picPassbildGroß;  // the enlarged photo frame, in picVorschau2
-    TwipsRect imgVorschau2;     // the enlarged photo, in its frame
+    TwipsRect lblVorschau;     // "Vorschau ganze Seite", in the window
+    TwipsRect picVorschau;     // the grey sheet preview area, in the window
+    TwipsRect picSeite;        // the sheet, in picVorschau
+    TwipsRect frame0;          // picPassbildAußen(0), the first photo frame, in the sheet
+    TwipsRect image0;          // imgVorschau(0), the first photo, in frame 0
+    TwipsRect lblVorschau2;    // "Vorschau Passbild", in the window
+    TwipsRect picVorschau2;    // the grey area of the enlarged photo, in the window
+    TwipsRect picPassbildGroß; // the enlarged photo frame, in picVorschau2
+    TwipsRect imgVorschau2;    // the enlarged photo, in its frame
     ModeWindowLayout::ControlRow controls;
 };
 

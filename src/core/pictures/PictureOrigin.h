@@ -29,7 +29,7 @@ struct PictureOrigin {
     bool fileUnchanged() const
     {
         const QFileInfo file(path);
-        return file.isFile() && file.size() == fileSize && file.lastModified() == modified
-            && !fingerprint.isEmpty() && FileFingerprint::ofFile(path) == fingerprint;
+        return file.isFile() && file.size() == fileSize && file.lastModified() == modified && !fingerprint.isEmpty()
+            && FileFingerprint::ofFile(path) == fingerprint;
     }
 };

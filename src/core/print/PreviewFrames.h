@@ -10,8 +10,8 @@
 // sheet) and the four slot frames Picture5 … Picture8, in twips exactly as the last
 // arrangement placed them (the frames count from Picture1's inner top-left corner).
 struct PreviewFrames {
-    double outerWidth = 0;  // P1W
-    double outerHeight = 0; // P1H
+    double outerWidth = 0;             // P1W
+    double outerHeight = 0;            // P1H
     std::array<TwipsRect, 4> frames{}; // index 0 is slot 1
 
     // The frame of slot k, 1 to 4.

@@ -75,8 +75,7 @@ QByteArray outputHeader(const QByteArray& input, qint64 outputLength)
 bool writeOutput(const Input& input, QIODevice& destination)
 {
     const QByteArray header = outputHeader(input.header, kOutputHeaderSize + input.pixels.size());
-    return destination.write(header) == header.size()
-        && destination.write(input.pixels) == input.pixels.size();
+    return destination.write(header) == header.size() && destination.write(input.pixels) == input.pixels.size();
 }
 
 } // namespace
@@ -85,14 +84,22 @@ QString refusalText(Refusal refusal)
 {
     const QString lead = QStringLiteral("Interner Programmfehler. Datei kann nicht umgewandelt werden: ");
     switch (refusal) {
-    case Refusal::None: return {};
-    case Refusal::Missing: return lead + QStringLiteral("Datei nicht existent.");
-    case Refusal::TooShort: return lead + QStringLiteral("Datei ist zu kurz.");
-    case Refusal::PixelOffset: return lead + QStringLiteral("Pixeldaten beginnen nicht bei Position 138.");
-    case Refusal::NotTwentyFourBit: return lead + QStringLiteral("Datei ist nicht vom Typ 24-Bit.");
-    case Refusal::Compressed: return lead + QStringLiteral("Datei ist komprimiert.");
-    case Refusal::Unreadable: return lead + QStringLiteral("Datei kann nicht gelesen werden.");
-    case Refusal::Unwritable: return lead + QStringLiteral("Zieldatei kann nicht geschrieben werden.");
+    case Refusal::None:
+        return {};
+    case Refusal::Missing:
+        return lead + QStringLiteral("Datei nicht existent.");
+    case Refusal::TooShort:
+        return lead + QStringLiteral("Datei ist zu kurz.");
+    case Refusal::PixelOffset:
+        return lead + QStringLiteral("Pixeldaten beginnen nicht bei Position 138.");
+    case Refusal::NotTwentyFourBit:
+        return lead + QStringLiteral("Datei ist nicht vom Typ 24-Bit.");
+    case Refusal::Compressed:
+        return lead + QStringLiteral("Datei ist komprimiert.");
+    case Refusal::Unreadable:
+        return lead + QStringLiteral("Datei kann nicht gelesen werden.");
+    case Refusal::Unwritable:
+        return lead + QStringLiteral("Zieldatei kann nicht geschrieben werden.");
     }
     return {};
 }

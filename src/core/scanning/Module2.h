@@ -16,13 +16,13 @@ namespace Module2 {
 // Why an input is not converted. The first check that fails decides.
 enum class Refusal {
     None,
-    Missing,            // the source file does not exist
-    TooShort,           // shorter than the 138 bytes of file and information header
-    PixelOffset,        // lowest byte of the pixel-data offset is not 138
-    NotTwentyFourBit,   // lowest byte of the bits-per-pixel field is not 24
-    Compressed,         // lowest byte of the compression field is not 0
-    Unreadable,         // the source cannot be opened or read
-    Unwritable,         // the destination cannot be written
+    Missing,          // the source file does not exist
+    TooShort,         // shorter than the 138 bytes of file and information header
+    PixelOffset,      // lowest byte of the pixel-data offset is not 138
+    NotTwentyFourBit, // lowest byte of the bits-per-pixel field is not 24
+    Compressed,       // lowest byte of the compression field is not 0
+    Unreadable,       // the source cannot be opened or read
+    Unwritable,       // the destination cannot be written
 };
 
 // "Interner Programmfehler. Datei kann nicht umgewandelt werden: " and the reason.

@@ -37,8 +37,14 @@ std::array<std::uint8_t*, kOptionCount> optionFields(SettingsRecord& record)
     return fields;
 }
 
-bool isPlausiblePosition(double value) { return std::isfinite(value) && std::abs(value) <= kFarOutsideAnyScreen; }
-bool isPlausibleSize(double value) { return isPlausiblePosition(value) && value > 0; }
+bool isPlausiblePosition(double value)
+{
+    return std::isfinite(value) && std::abs(value) <= kFarOutsideAnyScreen;
+}
+bool isPlausibleSize(double value)
+{
+    return isPlausiblePosition(value) && value > 0;
+}
 
 } // namespace
 

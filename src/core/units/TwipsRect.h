@@ -30,7 +30,7 @@ struct TwipsRect {
 
     static TwipsRect fromPixels(const QRect& r)
     {
-        return {Units::pixelsToTwips(r.x()), Units::pixelsToTwips(r.y()),
-                Units::pixelsToTwips(r.width()), Units::pixelsToTwips(r.height())};
+        return {Units::pixelsToTwips(r.x()), Units::pixelsToTwips(r.y()), Units::pixelsToTwips(r.width()),
+                Units::pixelsToTwips(r.height())};
     }
 };

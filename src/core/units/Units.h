@@ -12,13 +12,37 @@ inline constexpr double kTwipsPerPixel = kTwipsPerInch / kPixelsPerInch; // 15
 inline constexpr double kCentimetresPerInch = 2.54;
 inline constexpr double kHimetricPerInch = 2540.0;
 
-constexpr double twipsToPixels(double twips) { return twips / kTwipsPerPixel; }
-constexpr double pixelsToTwips(double pixels) { return pixels * kTwipsPerPixel; }
-constexpr double centimetresToTwips(double cm) { return cm * kTwipsPerInch / kCentimetresPerInch; }
-constexpr double twipsToCentimetres(double twips) { return twips * kCentimetresPerInch / kTwipsPerInch; }
-constexpr double pixelsToHimetric(double pixels) { return pixels * kHimetricPerInch / kPixelsPerInch; }
-constexpr double himetricToPixels(double himetric) { return himetric * kPixelsPerInch / kHimetricPerInch; }
-constexpr double himetricToTwips(double himetric) { return himetric * kTwipsPerInch / kHimetricPerInch; }
-constexpr double twipsToHimetric(double twips) { return twips * kHimetricPerInch / kTwipsPerInch; }
+constexpr double twipsToPixels(double twips)
+{
+    return twips / kTwipsPerPixel;
+}
+constexpr double pixelsToTwips(double pixels)
+{
+    return pixels * kTwipsPerPixel;
+}
+constexpr double centimetresToTwips(double cm)
+{
+    return cm * kTwipsPerInch / kCentimetresPerInch;
+}
+constexpr double twipsToCentimetres(double twips)
+{
+    return twips * kCentimetresPerInch / kTwipsPerInch;
+}
+constexpr double pixelsToHimetric(double pixels)
+{
+    return pixels * kHimetricPerInch / kPixelsPerInch;
+}
+constexpr double himetricToPixels(double himetric)
+{
+    return himetric * kPixelsPerInch / kHimetricPerInch;
+}
+constexpr double himetricToTwips(double himetric)
+{
+    return himetric * kTwipsPerInch / kHimetricPerInch;
+}
+constexpr double twipsToHimetric(double twips)
+{
+    return twips * kHimetricPerInch / kTwipsPerInch;
+}
 
 } // namespace Units

@@ -20,7 +20,7 @@ namespace {
 // The file a name stands for: the target of a symbolic link, when it has one.
 QByteArray resolved(const QByteArray& name)
 {
-    struct stat status {};
+    struct stat status { };
     if (::lstat(name.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
         return name;
     char target[PATH_MAX];
@@ -67,7 +67,7 @@ int writeAllAndSync(int descriptor, QByteArrayView bytes)
 QString write(const QString& path, QByteArrayView bytes)
 {
     const QByteArray target = resolved(FileSystemNames::encode(path));
-    struct stat existing {};
+    struct stat existing { };
     const bool exists = ::stat(target.constData(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
         return germanSystemError(EISDIR);

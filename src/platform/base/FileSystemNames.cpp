@@ -124,7 +124,7 @@ QList<Entry> entries(const QString& folder)
         const QByteArrayView name(entry->d_name);
         if (name == "." || name == "..")
             continue;
-        struct stat status {};
+        struct stat status { };
         if (fstatat(dirfd(dir.get()), entry->d_name, &status, 0) != 0)
             continue; // a dangling link, or gone meanwhile
         found.append({decode(name), S_ISDIR(status.st_mode), S_ISREG(status.st_mode)});
@@ -134,15 +134,16 @@ QList<Entry> entries(const QString& folder)
 
 bool isFile(const QString& path)
 {
-    struct stat status {};
+    struct stat status { };
     return stat(encode(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 bool isOpenableFolder(const QString& path)
 {
     const QByteArray bytes = encode(path);
-    struct stat status {};
-    return stat(bytes.constData(), &status) == 0 && S_ISDIR(status.st_mode) && access(bytes.constData(), R_OK | X_OK) == 0;
+    struct stat status { };
+    return stat(bytes.constData(), &status) == 0 && S_ISDIR(status.st_mode)
+        && access(bytes.constData(), R_OK | X_OK) == 0;
 }
 
 int openForReading(const QString& path)

@@ -19,14 +19,14 @@ ProgramFolders ProgramFolders::decide(const Facts& facts, const std::function<QS
     folders.programFolder = facts.executableFolder;
     folders.settingsFolder = keepBeside ? facts.executableFolder : facts.userConfigFolder;
     folders.scanFolder = keepBeside ? facts.executableFolder : makePrivateTempFolder();
-    const QString helpFolder =
-        pathInFolder(installed ? facts.installedDataFolder : facts.executableFolder, kHelpFolderName);
+    const QString helpFolder
+        = pathInFolder(installed ? facts.installedDataFolder : facts.executableFolder, kHelpFolderName);
     folders.helpFile = pathInFolder(helpFolder, kHelpStartPage);
     return folders;
 }
 
-ProgramFolders::Facts ProgramFolders::look(
-    const QString& executableFolder, const QString& installedDataFolder, const QString& userConfigFolder)
+ProgramFolders::Facts ProgramFolders::look(const QString& executableFolder, const QString& installedDataFolder,
+                                           const QString& userConfigFolder)
 {
     Facts facts;
     facts.executableFolder = executableFolder;

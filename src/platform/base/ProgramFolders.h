@@ -33,7 +33,7 @@ struct ProgramFolders {
     // installed when the program's data folder lies where the installation puts it, relative
     // to the executable (`installedDataFolder`, for example "../share/kaleoform").
     static Facts look(const QString& executableFolder, const QString& installedDataFolder,
-        const QString& userConfigFolder);
+                      const QString& userConfigFolder);
 
     // Everything beside the executable in `folder`: a copy that runs from its own folder.
     static ProgramFolders inOneFolder(const QString& folder);

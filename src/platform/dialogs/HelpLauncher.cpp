@@ -29,8 +29,9 @@ void HelpLauncher::openHelp()
 {
     if (!QFileInfo(m_helpFile).isFile()) {
         m_dialogs.message(Dialogs::Icon::Error, QStringLiteral("Fehler"),
-            QStringLiteral("Die Hilfe wurde nicht gefunden. Sie sollte in der Datei %1 stehen.").arg(inGermanQuotes(m_helpFile)),
-            Dialogs::Buttons::Ok);
+                          QStringLiteral("Die Hilfe wurde nicht gefunden. Sie sollte in der Datei %1 stehen.")
+                              .arg(inGermanQuotes(m_helpFile)),
+                          Dialogs::Buttons::Ok);
         return;
     }
 
@@ -65,8 +66,8 @@ int HelpLauncher::runningOpeners() const
 void HelpLauncher::reportFailure(const QString& reason)
 {
     m_dialogs.message(Dialogs::Icon::Error, QStringLiteral("Fehler"),
-        QStringLiteral("Die Hilfe kann nicht angezeigt werden. %1\n\n"
-                       "Sie können die Hilfe selbst in einem Browser öffnen: %2")
-            .arg(reason, inGermanQuotes(m_helpFile)),
-        Dialogs::Buttons::Ok);
+                      QStringLiteral("Die Hilfe kann nicht angezeigt werden. %1\n\n"
+                                     "Sie können die Hilfe selbst in einem Browser öffnen: %2")
+                          .arg(reason, inGermanQuotes(m_helpFile)),
+                      Dialogs::Buttons::Ok);
 }

@@ -115,9 +115,13 @@ bool bmpStoresEveryRow(QByteArrayView file)
 bool bitmapDataComplete(PictureKind kind, QByteArrayView file)
 {
     switch (kind) {
-    case PictureKind::Bmp: return bmpComplete(file);
-    case PictureKind::Gif: return gifComplete(file);
-    case PictureKind::Jpeg: return jpegComplete(file);
-    default: return true;
+    case PictureKind::Bmp:
+        return bmpComplete(file);
+    case PictureKind::Gif:
+        return gifComplete(file);
+    case PictureKind::Jpeg:
+        return jpegComplete(file);
+    default:
+        return true;
     }
 }

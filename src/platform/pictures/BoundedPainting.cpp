@@ -215,18 +215,28 @@ int BoundedPainting::callsDropped() const
 int BoundedPainting::metric(PaintDeviceMetric metric) const
 {
     switch (metric) {
-    case PdmWidth: return m_target.width();
-    case PdmHeight: return m_target.height();
-    case PdmWidthMM: return m_target.widthMM();
-    case PdmHeightMM: return m_target.heightMM();
-    case PdmNumColors: return m_target.colorCount();
-    case PdmDepth: return m_target.depth();
+    case PdmWidth:
+        return m_target.width();
+    case PdmHeight:
+        return m_target.height();
+    case PdmWidthMM:
+        return m_target.widthMM();
+    case PdmHeightMM:
+        return m_target.heightMM();
+    case PdmNumColors:
+        return m_target.colorCount();
+    case PdmDepth:
+        return m_target.depth();
     case PdmDpiX:
-    case PdmPhysicalDpiX: return m_target.logicalDpiX();
+    case PdmPhysicalDpiX:
+        return m_target.logicalDpiX();
     case PdmDpiY:
-    case PdmPhysicalDpiY: return m_target.logicalDpiY();
-    case PdmDevicePixelRatio: return 1;
-    case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+    case PdmPhysicalDpiY:
+        return m_target.logicalDpiY();
+    case PdmDevicePixelRatio:
+        return 1;
+    case PdmDevicePixelRatioScaled:
+        return int(devicePixelRatioFScale());
     }
     return 0;
 }

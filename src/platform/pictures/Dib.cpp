@@ -66,9 +66,12 @@ int dibMasksAfterHeader(const DibHeader& header)
     if (header.headerSize != kInfoHeaderSize)
         return 0;
     switch (header.compression) {
-    case DibCompression::kBitFields: return 3;
-    case DibCompression::kAlphaBitFields: return 4;
-    default: return 0;
+    case DibCompression::kBitFields:
+        return 3;
+    case DibCompression::kAlphaBitFields:
+        return 4;
+    default:
+        return 0;
     }
 }
 

@@ -21,7 +21,7 @@ constexpr quint32 kAlphaBitFields = 6;
 struct DibHeader {
     quint32 headerSize = 0; // 12 for the old core header, 40 or more for the info header
     qint64 width = 0;
-    qint64 height = 0;      // negative for top-down rows
+    qint64 height = 0; // negative for top-down rows
     quint16 bitCount = 0;
     quint32 compression = 0;
 

@@ -58,8 +58,8 @@ std::optional<Masks> masksOf(QByteArrayView dib, const DibHeader& header)
 {
     if (header.compression == DibCompression::kNone)
         return Masks{Channel(kDefaultRed16), Channel(kDefaultGreen16), Channel(kDefaultBlue16), Channel()};
-    const bool withAlpha =
-        header.compression == DibCompression::kAlphaBitFields || header.headerSize >= kHeaderWithAlphaMask;
+    const bool withAlpha
+        = header.compression == DibCompression::kAlphaBitFields || header.headerSize >= kHeaderWithAlphaMask;
     if (dib.size() < qsizetype(kMaskOffset + (withAlpha ? 16 : 12)))
         return std::nullopt;
     const auto mask = [&](int i) { return Channel(LittleEndian::u32(dib, kMaskOffset + 4 * i)); };
@@ -101,7 +101,8 @@ QImage decodeBitFields(QByteArrayView dib, const DibHeader& header, qsizetype pi
         const QByteArrayView pixels = dib.sliced(pixelOffset + row * stride, stride);
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(topDown ? row : height - 1 - row));
         for (int x = 0; x < width; ++x) {
-            const quint32 pixel = bytesPerPixel == 2 ? LittleEndian::u16(pixels, 2 * x) : LittleEndian::u32(pixels, 4 * x);
+            const quint32 pixel
+                = bytesPerPixel == 2 ? LittleEndian::u16(pixels, 2 * x) : LittleEndian::u32(pixels, 4 * x);
             const int alpha = masks->alpha.present() ? masks->alpha.of(pixel) : 255;
             line[x] = qRgba(masks->red.of(pixel), masks->green.of(pixel), masks->blue.of(pixel), alpha);
         }
@@ -114,10 +115,14 @@ QImage decodeBitFields(QByteArrayView dib, const DibHeader& header, qsizetype pi
 bool isPaletteLayout(const DibHeader& header)
 {
     switch (header.bitCount) {
-    case 1: return header.compression == DibCompression::kNone;
-    case 4: return header.compression == DibCompression::kNone || header.compression == DibCompression::kRle4;
-    case 8: return header.compression == DibCompression::kNone || header.compression == DibCompression::kRle8;
-    default: return false;
+    case 1:
+        return header.compression == DibCompression::kNone;
+    case 4:
+        return header.compression == DibCompression::kNone || header.compression == DibCompression::kRle4;
+    case 8:
+        return header.compression == DibCompression::kNone || header.compression == DibCompression::kRle8;
+    default:
+        return false;
     }
 }
 
@@ -242,7 +247,8 @@ QImage decodePalette(QByteArrayView dib, const DibHeader& header, qsizetype pixe
     }
     const qsizetype stride = ((qsizetype(width) * header.bitCount + 31) / 32) * 4;
     for (int row = 0; row < height; ++row)
-        readIndexRow(pixels.sliced(row * stride, stride), header.bitCount, image.scanLine(topDown ? row : height - 1 - row), width);
+        readIndexRow(pixels.sliced(row * stride, stride), header.bitCount,
+                     image.scanLine(topDown ? row : height - 1 - row), width);
     return image;
 }
 

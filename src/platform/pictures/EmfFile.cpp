@@ -59,7 +59,8 @@ std::optional<EmfFile> EmfFile::read(QByteArray data, QString* error)
     };
 
     const QByteArrayView bytes(data);
-    if (bytes.size() < kMinimumHeaderSize || !looksLikeEmf(bytes) || LittleEndian::u32(bytes, 4) < quint32(kMinimumHeaderSize))
+    if (bytes.size() < kMinimumHeaderSize || !looksLikeEmf(bytes)
+        || LittleEndian::u32(bytes, 4) < quint32(kMinimumHeaderSize))
         return fail(QStringLiteral("Die Datei ist keine lesbare EMF-Datei."));
     if (!recordsReachEnd(bytes))
         return fail(QStringLiteral("Die EMF-Datei ist unvollständig oder beschädigt."));

@@ -24,14 +24,16 @@ qsizetype bitmapInfoOffsetField(quint32 type)
     case 114: // AlphaBlend
     case 116: // TransparentBlt
         return 84;
-    case 79: return 96; // PlgBlt
-    case 80:            // SetDIBitsToDevice
-    case 81:            // StretchDIBits
+    case 79:
+        return 96; // PlgBlt
+    case 80:       // SetDIBitsToDevice
+    case 81:       // StretchDIBits
         return 48;
     case 93: // CreateMonoBrush
     case 94: // CreateDIBPatternBrushPt
         return 16;
-    default: return -1;
+    default:
+        return -1;
     }
 }
 

@@ -101,13 +101,14 @@ QImage HeifFile::decode(QString* problem) const
 {
     const bool alpha = heif_image_handle_has_alpha_channel(m_handle.get());
     heif_image* decoded = nullptr;
-    const heif_error error = heif_decode_image(m_handle.get(), &decoded, heif_colorspace_RGB,
-                                               alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB,
-                                               nullptr);
+    const heif_error error
+        = heif_decode_image(m_handle.get(), &decoded, heif_colorspace_RGB,
+                            alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr);
     const std::unique_ptr<heif_image, void (*)(const heif_image*)> image(decoded, heif_image_release);
     if (error.code != heif_error_Ok || !image) {
-        *problem = error.code == heif_error_Memory_allocation_error ? QStringLiteral("Es ist nicht genug Speicher frei.")
-                                                                     : damaged();
+        *problem = error.code == heif_error_Memory_allocation_error
+            ? QStringLiteral("Es ist nicht genug Speicher frei.")
+            : damaged();
         return {};
     }
     const int width = heif_image_get_width(image.get(), heif_channel_interleaved);

@@ -7,8 +7,14 @@ namespace {
 
 constexpr qint64 kBytesPerBlock = 64 * 2; // 64 coefficients of 16 bits
 
-int u8(QByteArrayView bytes, qsizetype at) { return uchar(bytes[at]); }
-int u16(QByteArrayView bytes, qsizetype at) { return (u8(bytes, at) << 8) | u8(bytes, at + 1); }
+int u8(QByteArrayView bytes, qsizetype at)
+{
+    return uchar(bytes[at]);
+}
+int u16(QByteArrayView bytes, qsizetype at)
+{
+    return (u8(bytes, at) << 8) | u8(bytes, at + 1);
+}
 
 bool isFrameMarker(int marker)
 {

@@ -14,9 +14,9 @@
 // whatever size the picture is asked for. A file of a few kilobytes can claim 30000 x 30000
 // pixels and so make the decoder take gigabytes and many seconds.
 struct JpegFrame {
-    QSize size;                // as stored, before any EXIF orientation
+    QSize size; // as stored, before any EXIF orientation
     int components = 0;
-    bool multiScan = false;    // the whole picture is buffered before any row comes out
+    bool multiScan = false;      // the whole picture is buffered before any row comes out
     qint64 coefficientBytes = 0; // what that buffer takes; 0 for a single-scan file
 };
 

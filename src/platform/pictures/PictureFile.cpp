@@ -14,21 +14,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/units/Units.h"
 #include "platform/base/AtomicFile.h"
+#include "platform/base/FileSystemNames.h"
+#include "platform/base/GermanQuotes.h"
 #include "platform/pictures/BitmapCompleteness.h"
 #include "platform/pictures/BmpFile.h"
 #include "platform/pictures/ColourProfile.h"
 #include "platform/pictures/EmfFile.h"
 #include "platform/pictures/FileFingerprint.h"
-#include "platform/base/FileSystemNames.h"
-#include "platform/base/GermanQuotes.h"
 #include "platform/pictures/HeifFile.h"
 #include "platform/pictures/JpegFrame.h"
 #include "platform/pictures/OpaqueImage.h"
 #include "platform/pictures/PictureKind.h"
 #include "platform/pictures/PngChunks.h"
 #include "platform/pictures/PngTransparentColour.h"
-#include "core/units/Units.h"
 #include "platform/pictures/WmfFile.h"
 
 namespace {
@@ -136,7 +136,8 @@ public:
 
     QByteArrayView view() const
     {
-        return m_mapped ? QByteArrayView(reinterpret_cast<const char*>(m_mapped), m_file.size()) : QByteArrayView(m_copy);
+        return m_mapped ? QByteArrayView(reinterpret_cast<const char*>(m_mapped), m_file.size())
+                        : QByteArrayView(m_copy);
     }
 
 private:
@@ -148,12 +149,18 @@ private:
 const char* formatOf(PictureKind kind)
 {
     switch (kind) {
-    case PictureKind::Bmp: return "bmp";
-    case PictureKind::Gif: return "gif";
-    case PictureKind::Png: return "png";
-    case PictureKind::Tiff: return "tiff";
-    case PictureKind::Webp: return "webp";
-    default: return "jpeg";
+    case PictureKind::Bmp:
+        return "bmp";
+    case PictureKind::Gif:
+        return "gif";
+    case PictureKind::Png:
+        return "png";
+    case PictureKind::Tiff:
+        return "tiff";
+    case PictureKind::Webp:
+        return "webp";
+    default:
+        return "jpeg";
     }
 }
 
@@ -183,10 +190,12 @@ QString damagedData()
 PictureLoadResult unreadable(const QString& path, const QImageReader& reader)
 {
     switch (reader.error()) {
-    case QImageReader::DeviceError: return unreadable(path, QStringLiteral("Die Datei lässt sich nicht lesen."));
+    case QImageReader::DeviceError:
+        return unreadable(path, QStringLiteral("Die Datei lässt sich nicht lesen."));
     case QImageReader::UnsupportedFormatError:
         return unreadable(path, QStringLiteral("Das Bildformat wird nicht unterstützt."));
-    default: return unreadable(path, damagedData());
+    default:
+        return unreadable(path, damagedData());
     }
 }
 
@@ -226,8 +235,8 @@ PictureLoadResult loadBitmap(QFile& file, PictureKind kind, const QString& path,
     if (kind == PictureKind::Png && !readPngChunks(bytes.view()))
         return incomplete(path);
     const bool ownBmp = kind == PictureKind::Bmp && BmpFile::decodedOurselves(bytes.view());
-    const std::optional<PngTransparentColour> keyed =
-        kind == PictureKind::Png ? PngTransparentColour::of(bytes.view()) : std::nullopt;
+    const std::optional<PngTransparentColour> keyed
+        = kind == PictureKind::Png ? PngTransparentColour::of(bytes.view()) : std::nullopt;
     QBuffer withoutKey;
     if (keyed) {
         withoutKey.setData(keyed->fileWithoutIt());
@@ -338,11 +347,16 @@ PictureLoadResult loadPictureOfKind(QFile& file, const QString& path, const Size
     case PictureKind::Jpeg:
     case PictureKind::Png:
     case PictureKind::Tiff:
-    case PictureKind::Webp: return loadBitmap(file, kind, path, chooseSize);
-    case PictureKind::Heif: return loadHeif(path, chooseSize);
-    case PictureKind::Wmf: return loadMetafile<WmfFile>(file, path, chooseSize);
-    case PictureKind::Emf: return loadMetafile<EmfFile>(file, path, chooseSize);
-    case PictureKind::Unknown: break;
+    case PictureKind::Webp:
+        return loadBitmap(file, kind, path, chooseSize);
+    case PictureKind::Heif:
+        return loadHeif(path, chooseSize);
+    case PictureKind::Wmf:
+        return loadMetafile<WmfFile>(file, path, chooseSize);
+    case PictureKind::Emf:
+        return loadMetafile<EmfFile>(file, path, chooseSize);
+    case PictureKind::Unknown:
+        break;
     }
     return failure(
         QStringLiteral("Die Datei %1 ist kein Bild im Format BMP, GIF, JPEG, PNG, TIFF, WebP, HEIF, WMF oder EMF.")
@@ -352,7 +366,7 @@ PictureLoadResult loadPictureOfKind(QFile& file, const QString& path, const Size
 // A FIFO, a device or a socket: there, but never a picture, and a FIFO is not to be opened.
 bool isPipeOrDevice(const QString& path)
 {
-    struct stat status {};
+    struct stat status { };
     return ::stat(FileSystemNames::encode(path).constData(), &status) == 0
         && (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) || S_ISSOCK(status.st_mode));
 }
@@ -384,8 +398,8 @@ PictureLoadResult loadPicture(const QString& path, const std::function<QSize(QSi
         return failure(QStringLiteral("Die Datei %1 ist leer.").arg(named(path)));
     PictureLoadResult result = loadPictureOfKind(file, path, chooseSize);
     if (result.picture)
-        result.picture->origin =
-            PictureOrigin::of(info, FileFingerprint::of(file), pixelsOfHimetric(result.picture->himetric));
+        result.picture->origin
+            = PictureOrigin::of(info, FileFingerprint::of(file), pixelsOfHimetric(result.picture->himetric));
     return result;
 }
 

@@ -57,7 +57,8 @@ QImage PngTransparentColour::appliedTo(const QImage& image) const
     for (int y = 0; y < keyed.height(); ++y) {
         auto* line = reinterpret_cast<QRgba64*>(keyed.scanLine(y));
         for (int x = 0; x < keyed.width(); ++x)
-            if (line[x].red() == m_colour.red() && line[x].green() == m_colour.green() && line[x].blue() == m_colour.blue())
+            if (line[x].red() == m_colour.red() && line[x].green() == m_colour.green()
+                && line[x].blue() == m_colour.blue())
                 line[x] = QRgba64::fromRgba64(0, 0, 0, 0);
     }
     return keyed.convertToFormat(QImage::Format_ARGB32);

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/pictures/PictureFile.h"
 #include "core/units/Units.h"
+#include "platform/pictures/PictureFile.h"
 
 namespace SharperPicture {
 
@@ -17,8 +17,8 @@ namespace {
 // (a stretched rectangle may need more across than down), never above the picture's own size.
 QSize coveringSize(QSize natural, QSize needed)
 {
-    const double scale = std::min(1.0, std::max(double(needed.width()) / natural.width(),
-                                                double(needed.height()) / natural.height()));
+    const double scale
+        = std::min(1.0, std::max(double(needed.width()) / natural.width(), double(needed.height()) / natural.height()));
     return QSize(std::max(1, int(std::ceil(natural.width() * scale))),
                  std::max(1, int(std::ceil(natural.height() * scale))));
 }

@@ -33,12 +33,18 @@ bool isStandardHeader(QByteArrayView bytes)
 double unitsPerInch(quint16 mapMode)
 {
     switch (mapMode) {
-    case 1: return 96.0;   // text: device pixels
-    case 2: return 254.0;  // 0.1 mm
-    case 3: return 2540.0; // 0.01 mm
-    case 4: return 100.0;  // 0.01 inch
-    case 5: return 1000.0; // 0.001 inch
-    default: return 1440.0;
+    case 1:
+        return 96.0; // text: device pixels
+    case 2:
+        return 254.0; // 0.1 mm
+    case 3:
+        return 2540.0; // 0.01 mm
+    case 4:
+        return 100.0; // 0.01 inch
+    case 5:
+        return 1000.0; // 0.001 inch
+    default:
+        return 1440.0;
     }
 }
 

@@ -67,23 +67,49 @@ QPen penFrom(const WmfRecord& record)
     const int width = std::abs(int(record.s16(1)));
     QPen pen(colourAt(record, 3), width); // width 0 is Qt's one-pixel cosmetic pen, as in GDI
     switch (style & 0x0F) {
-    case 1: pen.setStyle(Qt::DashLine); break;
-    case 2: pen.setStyle(Qt::DotLine); break;
-    case 3: pen.setStyle(Qt::DashDotLine); break;
-    case 4: pen.setStyle(Qt::DashDotDotLine); break;
-    case 5: pen.setStyle(Qt::NoPen); break;
-    case 8: pen.setStyle(Qt::DotLine); break;
-    default: pen.setStyle(Qt::SolidLine); break;
+    case 1:
+        pen.setStyle(Qt::DashLine);
+        break;
+    case 2:
+        pen.setStyle(Qt::DotLine);
+        break;
+    case 3:
+        pen.setStyle(Qt::DashDotLine);
+        break;
+    case 4:
+        pen.setStyle(Qt::DashDotDotLine);
+        break;
+    case 5:
+        pen.setStyle(Qt::NoPen);
+        break;
+    case 8:
+        pen.setStyle(Qt::DotLine);
+        break;
+    default:
+        pen.setStyle(Qt::SolidLine);
+        break;
     }
     switch (style & 0x0F00) {
-    case 0x0100: pen.setCapStyle(Qt::SquareCap); break;
-    case 0x0200: pen.setCapStyle(Qt::FlatCap); break;
-    default: pen.setCapStyle(Qt::RoundCap); break;
+    case 0x0100:
+        pen.setCapStyle(Qt::SquareCap);
+        break;
+    case 0x0200:
+        pen.setCapStyle(Qt::FlatCap);
+        break;
+    default:
+        pen.setCapStyle(Qt::RoundCap);
+        break;
     }
     switch (style & 0xF000) {
-    case 0x1000: pen.setJoinStyle(Qt::BevelJoin); break;
-    case 0x2000: pen.setJoinStyle(Qt::MiterJoin); break;
-    default: pen.setJoinStyle(Qt::RoundJoin); break;
+    case 0x1000:
+        pen.setJoinStyle(Qt::BevelJoin);
+        break;
+    case 0x2000:
+        pen.setJoinStyle(Qt::MiterJoin);
+        break;
+    default:
+        pen.setJoinStyle(Qt::RoundJoin);
+        break;
     }
     return pen;
 }
@@ -92,14 +118,16 @@ QBrush brushFrom(const WmfRecord& record)
 {
     const QColor colour = colourAt(record, 1);
     switch (record.u16(0)) {
-    case 1: return Qt::NoBrush;
+    case 1:
+        return Qt::NoBrush;
     case 2: {
         static constexpr Qt::BrushStyle kHatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
                                                       Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
         const quint16 hatch = record.u16(3);
         return QBrush(colour, hatch < std::size(kHatches) ? kHatches[hatch] : Qt::SolidPattern);
     }
-    default: return QBrush(colour);
+    default:
+        return QBrush(colour);
     }
 }
 
@@ -119,12 +147,18 @@ constexpr double kDefaultTextPixels = 16;
 QFont::StyleHint styleHintOf(quint8 pitchAndFamily)
 {
     switch (pitchAndFamily & 0xF0) {
-    case 0x10: return QFont::Serif;
-    case 0x20: return QFont::SansSerif;
-    case 0x30: return QFont::TypeWriter;
-    case 0x40: return QFont::Cursive;
-    case 0x50: return QFont::Decorative;
-    default: return QFont::AnyStyle;
+    case 0x10:
+        return QFont::Serif;
+    case 0x20:
+        return QFont::SansSerif;
+    case 0x30:
+        return QFont::TypeWriter;
+    case 0x40:
+        return QFont::Cursive;
+    case 0x50:
+        return QFont::Decorative;
+    default:
+        return QFont::AnyStyle;
     }
 }
 
@@ -212,7 +246,9 @@ void WmfPlayer::play(const WmfRecord& record)
     case WmfFunction::CreateBrushIndirect:
         addObject(record.has(4) ? Object(brushFrom(record)) : Object(Placeholder()));
         break;
-    case WmfFunction::DibCreatePatternBrush: addPatternBrush(record); break;
+    case WmfFunction::DibCreatePatternBrush:
+        addPatternBrush(record);
+        break;
     case WmfFunction::CreateFontIndirect: {
         const std::optional<WmfFont> font = readWmfFont(record);
         addObject(font ? Object(*font) : Object(Placeholder()));
@@ -223,10 +259,18 @@ void WmfPlayer::play(const WmfRecord& record)
     case WmfFunction::CreateRegion:
         addObject(Placeholder());
         break;
-    case WmfFunction::SetTextColor: m_state.textColour = colourAt(record, 0); break;
-    case WmfFunction::SetBkColor: m_state.backgroundColour = colourAt(record, 0); break;
-    case WmfFunction::SetBkMode: m_state.opaqueBackground = record.u16(0) == 2; break;
-    case WmfFunction::SetTextAlign: m_state.textAlign = record.u16(0); break;
+    case WmfFunction::SetTextColor:
+        m_state.textColour = colourAt(record, 0);
+        break;
+    case WmfFunction::SetBkColor:
+        m_state.backgroundColour = colourAt(record, 0);
+        break;
+    case WmfFunction::SetBkMode:
+        m_state.opaqueBackground = record.u16(0) == 2;
+        break;
+    case WmfFunction::SetTextAlign:
+        m_state.textAlign = record.u16(0);
+        break;
     case WmfFunction::TextOut:
         if (const std::optional<WmfText> text = readTextOut(record))
             drawText(*text);
@@ -235,10 +279,18 @@ void WmfPlayer::play(const WmfRecord& record)
         if (const std::optional<WmfText> text = readExtTextOut(record))
             drawText(*text);
         break;
-    case WmfFunction::SelectObject: selectObject(record.u16(0)); break;
-    case WmfFunction::DeleteObject: deleteObject(record.u16(0)); break;
-    case WmfFunction::SaveDc: saveState(); break;
-    case WmfFunction::RestoreDc: restoreState(record.s16(0)); break;
+    case WmfFunction::SelectObject:
+        selectObject(record.u16(0));
+        break;
+    case WmfFunction::DeleteObject:
+        deleteObject(record.u16(0));
+        break;
+    case WmfFunction::SaveDc:
+        saveState();
+        break;
+    case WmfFunction::RestoreDc:
+        restoreState(record.s16(0));
+        break;
     case WmfFunction::MoveTo:
         if (record.has(2))
             m_state.position = reversedPointAt(record, 0);
@@ -251,22 +303,45 @@ void WmfPlayer::play(const WmfRecord& record)
             m_state.position = to;
         }
         break;
-    case WmfFunction::Rectangle: drawRectangle(record); break;
-    case WmfFunction::RoundRect: drawRoundRect(record); break;
-    case WmfFunction::Ellipse: drawEllipse(record); break;
+    case WmfFunction::Rectangle:
+        drawRectangle(record);
+        break;
+    case WmfFunction::RoundRect:
+        drawRoundRect(record);
+        break;
+    case WmfFunction::Ellipse:
+        drawEllipse(record);
+        break;
     case WmfFunction::Arc:
     case WmfFunction::Pie:
-    case WmfFunction::Chord: drawArc(record); break;
-    case WmfFunction::Polygon: drawPolygon(record, true); break;
-    case WmfFunction::Polyline: drawPolygon(record, false); break;
-    case WmfFunction::PolyPolygon: drawPolyPolygon(record); break;
-    case WmfFunction::IntersectClipRect: clipRectangle(record, false); break;
-    case WmfFunction::ExcludeClipRect: clipRectangle(record, true); break;
-    case WmfFunction::PatBlt: patternFill(record); break;
+    case WmfFunction::Chord:
+        drawArc(record);
+        break;
+    case WmfFunction::Polygon:
+        drawPolygon(record, true);
+        break;
+    case WmfFunction::Polyline:
+        drawPolygon(record, false);
+        break;
+    case WmfFunction::PolyPolygon:
+        drawPolyPolygon(record);
+        break;
+    case WmfFunction::IntersectClipRect:
+        clipRectangle(record, false);
+        break;
+    case WmfFunction::ExcludeClipRect:
+        clipRectangle(record, true);
+        break;
+    case WmfFunction::PatBlt:
+        patternFill(record);
+        break;
     case WmfFunction::StretchDib:
     case WmfFunction::DibStretchBlt:
-    case WmfFunction::DibBitBlt: drawBitmap(record); break;
-    default: break;
+    case WmfFunction::DibBitBlt:
+        drawBitmap(record);
+        break;
+    default:
+        break;
     }
 }
 
@@ -437,8 +512,8 @@ void WmfPlayer::drawPolygon(const WmfRecord& record, bool closed)
     if (count == 0 || !record.has(1 + 2 * qsizetype(count)))
         return;
     const QPolygonF points = pointsAt(record, 1, count);
-    if (!afford(m_budget.outlinedArea(points.boundingRect()) + m_budget.edgesArea(points, closed) + m_budget.strokeWork(points, closed)
-               + (closed ? m_budget.fillWork({points}) : 0)))
+    if (!afford(m_budget.outlinedArea(points.boundingRect()) + m_budget.edgesArea(points, closed)
+                + m_budget.strokeWork(points, closed) + (closed ? m_budget.fillWork({points}) : 0)))
         return;
     if (!strokesInPieces(points.size())) {
         if (closed)
@@ -592,10 +667,17 @@ void WmfPlayer::patternFill(const WmfRecord& record)
     if (!afford(m_budget.deviceArea(rect)))
         return;
     switch (record.u32(0)) {
-    case kPatCopy: m_painter.fillRect(rect, m_state.brush); break;
-    case kBlackness: m_painter.fillRect(rect, Qt::black); break;
-    case kWhiteness: m_painter.fillRect(rect, Qt::white); break;
-    default: break;
+    case kPatCopy:
+        m_painter.fillRect(rect, m_state.brush);
+        break;
+    case kBlackness:
+        m_painter.fillRect(rect, Qt::black);
+        break;
+    case kWhiteness:
+        m_painter.fillRect(rect, Qt::white);
+        break;
+    default:
+        break;
     }
 }
 
@@ -649,8 +731,7 @@ void WmfPlayer::drawBitmap(const WmfRecord& record)
     // Source rows of a bottom-up bitmap count from its last row.
     const bool bottomUp = header->height > 0;
     const double sourceTop = bottomUp ? image.height() - source.y() - sourceSize.height() : source.y();
-    const QRect sourceRect =
-        QRectF(QPointF(source.x(), sourceTop), sourceSize).toRect().intersected(image.rect());
+    const QRect sourceRect = QRectF(QPointF(source.x(), sourceTop), sourceSize).toRect().intersected(image.rect());
     if (sourceRect.isEmpty())
         return;
     QImage part = image.copy(sourceRect);
@@ -680,8 +761,8 @@ void WmfPlayer::drawText(const WmfText& text)
     QList<double> advances;
     double width = 0;
     for (qsizetype i = 0; i < text.text.size(); ++i) {
-        const double advance = text.advances.isEmpty() ? metrics.horizontalAdvance(text.text[i])
-                                                       : text.advances[i] * scaleX;
+        const double advance
+            = text.advances.isEmpty() ? metrics.horizontalAdvance(text.text[i]) : text.advances[i] * scaleX;
         advances.append(advance);
         width += advance;
     }

@@ -50,7 +50,7 @@ public:
     int recordsDrawn() const { return m_recordsDrawn; }
 
 private:
-    struct Placeholder {}; // palettes, regions: they take a slot but draw nothing
+    struct Placeholder { }; // palettes, regions: they take a slot but draw nothing
     using Object = std::variant<std::monostate, QPen, QBrush, WmfFont, Placeholder>;
 
     struct State {

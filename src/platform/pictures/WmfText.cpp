@@ -36,8 +36,7 @@ std::optional<WmfFont> readWmfFont(const WmfRecord& record)
     font.underline = bytes[11] != 0;
     font.strikeOut = bytes[12] != 0;
     font.pitchAndFamily = quint8(bytes[17]);
-    QByteArrayView face = record.tail(kFontFixedWords).first(
-        std::min(kFaceBytes, bytes.size() - kFontFixedWords * 2));
+    QByteArrayView face = record.tail(kFontFixedWords).first(std::min(kFaceBytes, bytes.size() - kFontFixedWords * 2));
     const qsizetype end = face.indexOf('\0');
     if (end >= 0)
         face = face.first(end);

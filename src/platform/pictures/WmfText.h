@@ -42,7 +42,7 @@ enum : quint16 {
 struct WmfText {
     QPointF origin; // logical
     QString text;
-    QList<int> advances; // logical distance from each character to the next; empty: the font's
+    QList<int> advances;    // logical distance from each character to the next; empty: the font's
     bool opaqueBox = false; // ETO_OPAQUE: the box is filled with the background colour first
     bool clipped = false;   // ETO_CLIPPED: nothing outside the box
     QRectF box;             // logical; only with opaqueBox or clipped

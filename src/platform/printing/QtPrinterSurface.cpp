@@ -8,9 +8,9 @@
 
 #include <cmath>
 
-#include "platform/base/GermanQuotes.h"
 #include "core/pictures/Picture.h"
 #include "core/units/Units.h"
+#include "platform/base/GermanQuotes.h"
 
 namespace {
 
@@ -64,8 +64,8 @@ QueueState queueState(const QString& printerName)
 {
     const QByteArray name = printerName.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
     const QByteArray instance = printerName.section(QLatin1Char('/'), 1).toLocal8Bit();
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(),
-                                         instance.isEmpty() ? nullptr : instance.constData());
+    cups_dest_t* dest
+        = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), instance.isEmpty() ? nullptr : instance.constData());
     if (!dest)
         return QueueState::Missing;
     const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
@@ -220,7 +220,8 @@ QString QtPrinterSurface::startFailure() const
     case QueueState::Missing:
         return prefix + QStringLiteral("Der Drucker %1 ist nicht verfügbar.").arg(inGermanQuotes(target));
     case QueueState::Rejecting:
-        return prefix + QStringLiteral("Der Drucker %1 nimmt zurzeit keine Druckaufträge an.").arg(inGermanQuotes(target));
+        return prefix
+            + QStringLiteral("Der Drucker %1 nimmt zurzeit keine Druckaufträge an.").arg(inGermanQuotes(target));
     case QueueState::Accepting:
         break;
     }

@@ -108,7 +108,11 @@ void SaneScanner::scan(const QString& bmpPath, Done done)
 {
     if (m_stage != Stage::Idle) {
         QMetaObject::invokeMethod(
-            this, [done = std::move(done)] { done({false, kAlreadyScanning}); }, Qt::QueuedConnection);
+            this,
+            [done = std::move(done)] {
+                done({false, kAlreadyScanning});
+            },
+            Qt::QueuedConnection);
         return;
     }
     ++m_scanNumber;
@@ -176,16 +180,16 @@ void SaneScanner::startReading()
     m_stage = Stage::Reading;
     m_window->showReading();
     const int dotsPerInch = m_window->chosenResolution();
-    onWorker([this, reply = replier(), dotsPerInch, path = m_path](SaneSession& session,
-                                                                     const std::atomic<bool>& cancel) {
-        const auto progress = [this, reply](int rows, int expectedRows) {
-            reply([this, rows, expectedRows] { m_window->showProgress(rows, expectedRows); });
-        };
-        const QString reason = session.scan(dotsPerInch, path, cancel, progress);
-        // The outcome goes out first: the file is complete or gone, whatever the library does next.
-        reply([this, reason] { readingEnded(reason); });
-        session.endScan();
-    });
+    onWorker(
+        [this, reply = replier(), dotsPerInch, path = m_path](SaneSession& session, const std::atomic<bool>& cancel) {
+            const auto progress = [this, reply](int rows, int expectedRows) {
+                reply([this, rows, expectedRows] { m_window->showProgress(rows, expectedRows); });
+            };
+            const QString reason = session.scan(dotsPerInch, path, cancel, progress);
+            // The outcome goes out first: the file is complete or gone, whatever the library does next.
+            reply([this, reason] { readingEnded(reason); });
+            session.endScan();
+        });
 }
 
 void SaneScanner::readingEnded(const QString& reason)

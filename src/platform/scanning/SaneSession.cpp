@@ -29,8 +29,8 @@ constexpr int kReaderStartMs = 5000;
 
 const QString kNoDevice = QStringLiteral("Es wurde kein Scanner gefunden.");
 const QString kNoData = QStringLiteral("Das Gerät hat keine Bilddaten geliefert.");
-const QString kUnknownForm =
-    QStringLiteral("Das Gerät liefert das Bild in einer Form, die das Programm nicht verarbeiten kann.");
+const QString kUnknownForm
+    = QStringLiteral("Das Gerät liefert das Bild in einer Form, die das Programm nicht verarbeiten kann.");
 const QString kUnwritable = QStringLiteral("Die Bilddatei kann nicht geschrieben werden.");
 
 QString reasonFor(SANE_Status status)
@@ -45,10 +45,7 @@ struct Option {
     SANE_Int index;
     const SANE_Option_Descriptor* descriptor;
 
-    bool isUsable() const
-    {
-        return SANE_OPTION_IS_ACTIVE(descriptor->cap) && SANE_OPTION_IS_SETTABLE(descriptor->cap);
-    }
+    bool isUsable() const { return SANE_OPTION_IS_ACTIVE(descriptor->cap) && SANE_OPTION_IS_SETTABLE(descriptor->cap); }
 };
 
 // Options are looked up by name each time: setting one may rebuild the device's list.
@@ -104,8 +101,9 @@ std::optional<QString> colourMode(const Option& mode)
         const QString name = QString::fromUtf8(*entry);
         if (name == QLatin1String(SANE_VALUE_SCAN_MODE_COLOR))
             return name;
-        if (!fallback && (name.contains(QLatin1String("color"), Qt::CaseInsensitive)
-                          || name.contains(QLatin1String("colour"), Qt::CaseInsensitive)))
+        if (!fallback
+            && (name.contains(QLatin1String("color"), Qt::CaseInsensitive)
+                || name.contains(QLatin1String("colour"), Qt::CaseInsensitive)))
             fallback = name;
     }
     return fallback;
@@ -145,9 +143,14 @@ std::optional<ScanLineFormat> lineFormat(const SANE_Parameters& parameters)
 {
     ScanLineFormat format;
     switch (parameters.format) {
-    case SANE_FRAME_GRAY: format.channels = ScanLineFormat::Channels::Gray; break;
-    case SANE_FRAME_RGB: format.channels = ScanLineFormat::Channels::Rgb; break;
-    default: return std::nullopt; // colours in separate passes, or not a picture at all
+    case SANE_FRAME_GRAY:
+        format.channels = ScanLineFormat::Channels::Gray;
+        break;
+    case SANE_FRAME_RGB:
+        format.channels = ScanLineFormat::Channels::Rgb;
+        break;
+    default:
+        return std::nullopt; // colours in separate passes, or not a picture at all
     }
     format.depth = parameters.depth;
     format.pixelsPerLine = parameters.pixels_per_line;
@@ -251,7 +254,8 @@ QList<ScanDevice> SaneSession::devices(QString* reason)
     }
     for (; list && *list; ++list) {
         const SANE_Device& device = **list;
-        const QString label = QStringLiteral("%1 %2").arg(QString::fromUtf8(device.vendor), QString::fromUtf8(device.model));
+        const QString label
+            = QStringLiteral("%1 %2").arg(QString::fromUtf8(device.vendor), QString::fromUtf8(device.model));
         found << ScanDevice{QString::fromUtf8(device.name), label.trimmed()};
     }
     *reason = found.isEmpty() ? kNoDevice : QString();
@@ -272,7 +276,8 @@ QString SaneSession::open(const QString& device, const QList<DeviceSetting>& set
     for (const DeviceSetting& setting : settings) {
         const std::optional<Option> option = findOption(handle, setting.name.constData());
         if (!option || !option->isUsable())
-            return QStringLiteral("Das Gerät bietet die Einstellung „%1“ nicht an.").arg(QString::fromUtf8(setting.name));
+            return QStringLiteral("Das Gerät bietet die Einstellung „%1“ nicht an.")
+                .arg(QString::fromUtf8(setting.name));
         if (const SANE_Status set = setOption(handle, *option, setting.value); set != SANE_STATUS_GOOD)
             return reasonFor(set);
     }

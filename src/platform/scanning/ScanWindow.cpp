@@ -14,8 +14,7 @@
 
 namespace {
 
-template <typename Control>
-Control* named(Control* control, const char* name)
+template <typename Control> Control* named(Control* control, const char* name)
 {
     control->setObjectName(QString::fromUtf8(name));
     return control;

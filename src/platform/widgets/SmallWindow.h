@@ -17,8 +17,7 @@
 namespace SmallWindow {
 
 // Names a control of a window and puts it where the window's design has it.
-template <typename Control>
-Control* placed(Control* control, const char* name, const TwipsRect& design)
+template <typename Control> Control* placed(Control* control, const char* name, const TwipsRect& design)
 {
     control->setObjectName(QString::fromUtf8(name));
     control->setGeometry(design.toPixels());
@@ -67,8 +66,8 @@ inline void stayAbove(QWidget& window, const QWidget* owner)
 // button.
 inline void closeWithKeys(QWidget& window, QAbstractButton& ok)
 {
-    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
-                                   QKeySequence(Qt::Key_Escape)}) {
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Escape)}) {
         auto* shortcut = new QShortcut(key, &window);
         shortcut->setContext(Qt::WindowShortcut);
         QObject::connect(shortcut, &QShortcut::activated, &ok, [&ok] { ok.click(); });

@@ -10,10 +10,10 @@
 #include <optional>
 
 #include "QtPrinting.h"
-#include "platform/scanning/SaneScanner.h"
 #include "SaneTestConfig.h"
-#include "platform/scanning/ScanWindow.h"
 #include "ScanWindowDriver.h"
+#include "platform/scanning/SaneScanner.h"
+#include "platform/scanning/ScanWindow.h"
 
 namespace {
 

@@ -24,12 +24,12 @@
 #include <memory>
 #include <optional>
 
-#include "platform/pictures/PictureFile.h"
 #include "QtPrinting.h"
-#include "platform/scanning/SaneScanner.h"
 #include "SaneTestConfig.h"
-#include "platform/scanning/ScanWindow.h"
 #include "ScanWindowDriver.h"
+#include "platform/pictures/PictureFile.h"
+#include "platform/scanning/SaneScanner.h"
+#include "platform/scanning/ScanWindow.h"
 
 namespace {
 
@@ -43,9 +43,9 @@ const QList<DeviceSetting> kSlowly = readingSlowly();
 QImage referenceScan(const QString& device, int dpi)
 {
     QProcess scanimage;
-    scanimage.start(QStringLiteral("scanimage"), {QStringLiteral("--device-name=") + device,
-                                                  QStringLiteral("--resolution=%1").arg(dpi),
-                                                  QStringLiteral("--format=pnm")});
+    scanimage.start(QStringLiteral("scanimage"),
+                    {QStringLiteral("--device-name=") + device, QStringLiteral("--resolution=%1").arg(dpi),
+                     QStringLiteral("--format=pnm")});
     if (!scanimage.waitForFinished(30000)) {
         scanimage.kill();
         scanimage.waitForFinished(5000);
@@ -186,7 +186,8 @@ TEST_F(SaneScannerTest, faults_of_the_device_end_the_scan_with_a_german_reason_a
     for (const auto& [status, reason] : cases) {
         SCOPED_TRACE(status);
         // The scan ends early, so it reads slowly (see readingSlowly).
-        SaneScanner scanner(nullptr, QList<DeviceSetting>{{"read-return-value", QString::fromLatin1(status)}} << kSlowly);
+        SaneScanner scanner(nullptr,
+                            QList<DeviceSetting>{{"read-return-value", QString::fromLatin1(status)}} << kSlowly);
         scanAt(scanner, kDpi);
         ASSERT_TRUE(result);
         EXPECT_FALSE(result->written);

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/pictures/PictureFile.h"
 #include "QtPrinting.h"
+#include "platform/pictures/PictureFile.h"
 #include "platform/scanning/ScanBmpFile.h"
 
 namespace {

@@ -32,7 +32,8 @@ TEST(ScanWindowPlacement, is_centred_over_its_owner_each_time_and_kept_on_the_sc
     // The owner mostly off the bottom right: the window stays whole on the screen.
     owner.move(screen.bottomRight() - QPoint(50, 40));
     window.show();
-    EXPECT_TRUE(screen.contains(window.frameGeometry())) << window.frameGeometry().x() << "," << window.frameGeometry().y();
+    EXPECT_TRUE(screen.contains(window.frameGeometry()))
+        << window.frameGeometry().x() << "," << window.frameGeometry().y();
     window.hide();
 }
 
