@@ -7,8 +7,6 @@
 #include <QSize>
 #include <QString>
 
-#include "platform/pictures/FileFingerprint.h"
-
 // Where a picture loaded from a file came from, so that printing can read it again at more
 // pixels than the program keeps: the file's path, its size and modification time when it was
 // read, a fingerprint of its content (a file changed or replaced since then no longer
@@ -17,19 +15,11 @@ struct PictureOrigin {
     QString path;
     qint64 fileSize = 0;
     QDateTime modified;
-    QByteArray fingerprint; // FileFingerprint
+    QByteArray fingerprint; // FileFingerprint::of the content as read
     QSize pixels;
 
     static PictureOrigin of(const QFileInfo& file, const QByteArray& fingerprint, QSize pixels)
     {
         return {file.absoluteFilePath(), file.size(), file.lastModified(), fingerprint, pixels};
-    }
-
-    // Whether the file is still the one the picture was read from.
-    bool fileUnchanged() const
-    {
-        const QFileInfo file(path);
-        return file.isFile() && file.size() == fileSize && file.lastModified() == modified && !fingerprint.isEmpty()
-            && FileFingerprint::ofFile(path) == fingerprint;
     }
 };

@@ -3,6 +3,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -54,6 +55,13 @@ QByteArray ofFile(const QString& path)
         return {};
     }
     return of(file);
+}
+
+bool matchesOrigin(const PictureOrigin& origin)
+{
+    const QFileInfo file(origin.path);
+    return file.isFile() && file.size() == origin.fileSize && file.lastModified() == origin.modified
+        && !origin.fingerprint.isEmpty() && ofFile(origin.path) == origin.fingerprint;
 }
 
 } // namespace FileFingerprint

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/units/Units.h"
+#include "platform/pictures/FileFingerprint.h"
 #include "platform/pictures/PictureFile.h"
 
 namespace SharperPicture {
@@ -41,7 +42,7 @@ Picture forPrinting(const Picture& held, const Picture& loaded, bool turned, con
     if (held.image.width() >= neededOnPaper.width() && held.image.height() >= neededOnPaper.height())
         return held;
     const PictureOrigin& origin = *loaded.origin;
-    if (origin.pixels.isEmpty() || !origin.fileUnchanged())
+    if (origin.pixels.isEmpty() || !FileFingerprint::matchesOrigin(origin))
         return held;
 
     // The file holds the picture as loaded, so a turned copy's need is turned back first.
