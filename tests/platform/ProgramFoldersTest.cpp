@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "OrdinaryUser.h"
 #include "platform/base/ProgramFolders.h"
 
 namespace {
@@ -106,11 +107,14 @@ TEST_F(ProgramFoldersOnDisk, a_folder_of_its_own_keeps_everything_beside_the_exe
 TEST_F(ProgramFoldersOnDisk, a_folder_the_user_cannot_write_to_is_seen_as_such)
 {
     const QString folder = make(QStringLiteral("readonly"));
+    const OrdinaryUser user({m_root.path(), folder});
+    if (!user.active())
+        GTEST_SKIP() << user.whyNot().toStdString();
     ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     const bool writable = look(folder).executableFolderWritable;
     const bool probeWritten = QFile(folder + QStringLiteral("/probe")).open(QIODevice::WriteOnly);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (probeWritten)
-        GTEST_SKIP() << "the tests run with rights that write anywhere (root)";
+        GTEST_SKIP() << "this user writes into folders without write permission (it may override file permissions)";
     EXPECT_FALSE(writable);
 }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "FakeDialogs.h"
+#include "OrdinaryUser.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
 #include "platform/pictures/PictureFile.h"
@@ -292,10 +293,13 @@ TEST_F(CurrentPictureSavingTest, a_read_only_folder_gets_the_error_and_no_file)
 {
     const QString folder = path(QStringLiteral("schreibgeschützt"));
     ASSERT_TRUE(QDir().mkdir(folder));
+    const OrdinaryUser user({path({}), folder});
+    if (!user.active())
+        GTEST_SKIP() << user.whyNot().toStdString();
     ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     if (access(QFile::encodeName(folder).constData(), W_OK) == 0) {
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        GTEST_SKIP() << "this user may write into read-only folders";
+        GTEST_SKIP() << "this user writes into folders without write permission (it may override file permissions)";
     }
     dialogs.queueSaveFileName(folder + QStringLiteral("/bild.bmp"));
     CurrentPictureSaving::saveAs(dialogs, slotPictures({8, 6}, false));
