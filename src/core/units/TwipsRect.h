@@ -19,12 +19,16 @@ struct TwipsRect {
     bool operator==(const TwipsRect&) const = default;
 
     // The widget geometry in logical pixels; edges are rounded so neighbours stay flush.
-    QRect toPixels() const
+    QRect toPixels() const { return toDevicePixels(1.0); }
+    // The same on a surface with `pixelRatio` device pixels to the logical pixel.
+    QRect toDevicePixels(double pixelRatio) const
     {
-        const int x = int(std::lround(Units::twipsToPixels(left)));
-        const int y = int(std::lround(Units::twipsToPixels(top)));
-        const int r = int(std::lround(Units::twipsToPixels(left + width)));
-        const int b = int(std::lround(Units::twipsToPixels(top + height)));
+        const auto pixel
+            = [pixelRatio](double twips) { return int(std::lround(Units::twipsToPixels(twips) * pixelRatio)); };
+        const int x = pixel(left);
+        const int y = pixel(top);
+        const int r = pixel(left + width);
+        const int b = pixel(top + height);
         return QRect(x, y, std::max(0, r - x), std::max(0, b - y));
     }
 

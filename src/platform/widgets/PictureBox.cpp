@@ -27,11 +27,14 @@ void PictureBox::drawPicture(const QImage& picture, const TwipsRect& target)
 {
     if (picture.isNull())
         return;
+    const double ratio = m_drawing.devicePixelRatio();
+    const QRect pixels = target.toDevicePixels(ratio);
+    const QImage& copy = m_copy.of(picture, pixels.size());
+    if (copy.isNull())
+        return;
+    // The copy has exactly the device pixels it covers: drawing it only copies them.
     QPainter painter(&m_drawing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF pixels(Units::twipsToPixels(target.left), Units::twipsToPixels(target.top),
-                        Units::twipsToPixels(target.width), Units::twipsToPixels(target.height));
-    painter.drawImage(pixels, picture);
+    painter.drawImage(QRectF(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio), copy);
     update();
 }
 
@@ -44,10 +47,12 @@ void PictureBox::paintEvent(QPaintEvent*)
 void PictureBox::resizeEvent(QResizeEvent* event)
 {
     // A box that grows keeps its drawing; the new area shows the background.
-    const QSize size = event->size().expandedTo(QSize(1, 1));
-    if (size == m_drawing.size())
+    const double ratio = devicePixelRatioF();
+    const QSize size = (QSizeF(event->size().expandedTo(QSize(1, 1))) * ratio).toSize();
+    if (size == m_drawing.size() && ratio == m_drawing.devicePixelRatio())
         return;
     QImage grown(size, QImage::Format_RGB32);
+    grown.setDevicePixelRatio(ratio);
     grown.fill(palette().color(backgroundRole()));
     QPainter painter(&grown);
     painter.drawImage(0, 0, m_drawing);

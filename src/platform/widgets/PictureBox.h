@@ -4,10 +4,12 @@
 #include <QImage>
 #include <QWidget>
 
+#include "core/layout/ScaledCopy.h"
 #include "core/units/TwipsRect.h"
 
 // A picture box with persistent drawing: what is drawn into it is kept in an image of the
-// box's size and survives repaints until it is cleared. Coordinates are twips of the box.
+// box's size (in device pixels) and survives repaints until it is cleared. Coordinates are
+// twips of the box.
 class PictureBox : public QWidget {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
@@ -15,7 +17,8 @@ public:
     // Erases the drawing to the box's background colour.
     void clearDrawing();
     void fillBox(const QColor& colour);
-    // Draws the whole picture scaled smoothly into `target`.
+    // Draws the whole picture into `target`, from a copy scaled to the pixels it covers, so
+    // that fine detail comes out as its average instead of as moiré.
     void drawPicture(const QImage& picture, const TwipsRect& target);
 
     const QImage& drawing() const { return m_drawing; }
@@ -26,4 +29,5 @@ protected:
 
 private:
     QImage m_drawing;
+    ScaledCopy m_copy;
 };
