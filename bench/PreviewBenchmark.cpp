@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QPainter>
-#include <QPrinter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
@@ -65,8 +64,7 @@ constexpr int kFirstPaintTimeoutMs = 30000;
 // The main window with the services main() gives it.
 struct ProgramWindow {
     explicit ProgramWindow(const QString& programFolder)
-        : printer(QPrinter::HighResolution)
-        , printerSurface(printer)
+        : printerSurface(printer)
         , window({ProgramFolders::inOneFolder(programFolder), dialogs, printerSurface, clipboard, scanner,
                   programFolder, &printer})
     {
@@ -74,7 +72,7 @@ struct ProgramWindow {
         scanner.setOwner(&window);
     }
 
-    QPrinter printer;
+    ProgramPrinter printer;
     QtPrinterSurface printerSurface;
     SystemClipboard clipboard;
     QtDialogs dialogs;

@@ -19,6 +19,7 @@
 #include "modes/frmPassbild.h"
 #include "platform/base/ProgramVersion.h"
 #include "platform/dialogs/HelpLauncher.h"
+#include "platform/dialogs/PrinterSetup.h"
 #include "platform/widgets/AccessibleRoles.h"
 #include "platform/widgets/CheckBox.h"
 #include "platform/widgets/PictureBox.h"
@@ -305,9 +306,7 @@ void Form1::Index_Click()
 
 void Form1::Command7_Click()
 {
-    // Whatever the dialog answers, cancel included, the program goes on with its printer.
-    if (m_services.printer)
-        m_services.dialogs.printerSetup(*m_services.printer);
+    showPrinterSetup(m_services.printer, m_services.dialogs);
 }
 
 bool Form1::askYesNo(const QString& title, const QString& text)

@@ -29,7 +29,7 @@ class frmPassbild;
 class HelpLauncher;
 class PagePreview;
 class PrinterSurface;
-class QPrinter;
+class ProgramPrinter;
 class Scanner;
 class frmtwain;
 struct SettingsReadResult;
@@ -42,13 +42,13 @@ class Form1 : public QMainWindow, public MainWindowLink, public CurrentPicture, 
 public:
     // What the window works with; all of it outlives the window.
     struct Services {
-        ProgramFolders folders;         // where the settings, scan and help files lie
-        Dialogs& dialogs;               // message boxes, the printer set-up
-        PrinterSurface& printerSurface; // what the print jobs draw on
-        Clipboard& clipboard;           // pictures pasted into a slot
-        Scanner& scanner;               // pictures taken from a scanner or camera
-        QString startFolder;            // the folder the open dialog shows first
-        QPrinter* printer = nullptr;    // the program's one printer, for its set-up; none in some tests
+        ProgramFolders folders;            // where the settings, scan and help files lie
+        Dialogs& dialogs;                  // message boxes, the printer set-up
+        PrinterSurface& printerSurface;    // what the print jobs draw on
+        Clipboard& clipboard;              // pictures pasted into a slot
+        Scanner& scanner;                  // pictures taken from a scanner or camera
+        QString startFolder;               // the folder the open dialog shows first
+        ProgramPrinter* printer = nullptr; // the program's one printer, for its set-up; none in some tests
     };
 
     explicit Form1(Services services, QWidget* parent = nullptr);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include <QApplication>
 #include <QDir>
-#include <QPrinter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -21,6 +20,7 @@
 #include "platform/dialogs/QtDialogs.h"
 #include "platform/pictures/JpegDecoderMemory.h"
 #include "platform/pictures/SystemClipboard.h"
+#include "platform/printing/ProgramPrinter.h"
 #include "platform/printing/QtPrinterSurface.h"
 #include "platform/scanning/SaneScanner.h"
 #include "platform/widgets/ProgramFont.h"
@@ -88,8 +88,9 @@ int main(int argc, char** argv)
     std::optional<QTemporaryDir> scanTemp;
     const ProgramFolders folders = locateFolders(&scanTemp);
 
-    // The one printer of the program: its set-up is kept from one print to the next.
-    QPrinter printer(QPrinter::HighResolution);
+    // The one printer of the program: its set-up is kept from one print to the next. It is
+    // made when first needed, so that the start waits for no print server.
+    ProgramPrinter printer;
     QtPrinterSurface printerSurface(printer);
     SystemClipboard clipboard;
     QtDialogs dialogs;

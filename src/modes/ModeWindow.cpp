@@ -11,6 +11,7 @@
 
 #include "core/dialogs/Dialogs.h"
 #include "modes/ModeWindowLink.h"
+#include "platform/dialogs/PrinterSetup.h"
 #include "platform/printing/PrinterSurface.h"
 #include "platform/widgets/CheckBox.h"
 #include "platform/widgets/PictureButton.h"
@@ -137,9 +138,7 @@ void ModeWindow::showPrintFailure(const QString& error)
 
 void ModeWindow::cmdEinrichten_Click()
 {
-    // Whatever the dialog answers, cancel included, the window goes on with the printer.
-    if (m_services.printer)
-        m_services.dialogs.printerSetup(*m_services.printer);
+    showPrinterSetup(m_services.printer, m_services.dialogs);
 }
 
 void ModeWindow::cmdAbbruch_Click()

@@ -14,7 +14,7 @@ class QAbstractButton;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QPrinter;
+class ProgramPrinter;
 class QPushButton;
 
 // What the whole-page and the passport window share: a resizable window beside the main
@@ -32,8 +32,8 @@ public:
         ModeWindowLink& mainWindow;
         Dialogs& dialogs;
         PrinterSurface& printerSurface;
-        QPrinter* printer = nullptr; // set up by "Einrichten"; none in some tests
-        QWidget* owner = nullptr;    // the main window, for placing this one above it
+        ProgramPrinter* printer = nullptr; // set up by "Einrichten"; none in some tests
+        QWidget* owner = nullptr;          // the main window, for placing this one above it
     };
 
     QGroupBox* Frame3() const { return m_frame3; }

@@ -13,6 +13,7 @@
 #include "PageCheck.h"
 #include "Poppler.h"
 #include "QtPrinting.h"
+#include "SilentPrintServer.h"
 #include "core/pictures/Picture.h"
 #include "platform/printing/QtPrinterSurface.h"
 
@@ -108,6 +109,27 @@ TEST_F(CupsPdfQueueTest, a_printer_without_a_queue_takes_the_default_queue_of_th
     EXPECT_TRUE(surface.endDocument(&error)) << error.toStdString();
     EXPECT_EQ(printer.printerName(), m_queue);
     EXPECT_FALSE(waitForNewPdf(m_outFolder, before, 60000).isEmpty());
+}
+
+// The server stops answering (its daemon hangs) between two prints, then answers again.
+TEST_F(CupsPdfQueueTest, a_job_fails_in_time_while_the_server_is_silent_and_prints_once_it_answers_again)
+{
+    const QSet<QString> before = pdfFilesIn(m_outFolder);
+    QtPrinterSurface surface(m_printer, std::chrono::milliseconds(1000));
+    QString error;
+    {
+        const SilentPrintServer silent;
+        ASSERT_TRUE(silent.isListening());
+        surface.drawPicture(redPicture(), 2000, 3000, 4000, 2500);
+        EXPECT_FALSE(surface.endDocument(&error));
+        EXPECT_EQ(error,
+                  QStringLiteral("Der Druck konnte nicht gestartet werden: Der Druckserver antwortet nicht. "
+                                 "Bitte versuchen Sie es später noch einmal."));
+    }
+    surface.drawPicture(redPicture(), 2000, 3000, 4000, 2500);
+    EXPECT_TRUE(surface.endDocument(&error)) << error.toStdString();
+    EXPECT_FALSE(waitForNewPdf(m_outFolder, before, 60000).isEmpty()) << "the queue did not print again";
+    EXPECT_EQ(pdfFilesIn(m_outFolder).size(), before.size() + 1) << "the job of the silent time came out";
 }
 
 TEST_F(CupsPdfQueueTest, a_job_the_queue_does_not_take_fails_with_a_german_message)

@@ -149,7 +149,7 @@ protected:
     void openWindow()
     {
         window = std::make_unique<Form1>(Form1::Services{ProgramFolders::inOneFolder(m_folder.path()), dialogs, surface,
-                                                         clipboard, scanner, m_folder.path(), &printer});
+                                                         clipboard, scanner, m_folder.path(), &programPrinter});
         window->show();
         window->Form_Activate();
     }
@@ -187,7 +187,8 @@ protected:
     QString pdfPath() const { return m_folder.filePath(QStringLiteral("page.pdf")); }
 
     QPrinter printer{QPrinter::HighResolution};
-    QtPrinterSurface surface{printer};
+    ProgramPrinter programPrinter{printer};
+    QtPrinterSurface surface{programPrinter};
     FakeDialogs dialogs;
     FakeClipboard clipboard;
     FakeScanner scanner;

@@ -70,7 +70,7 @@ protected:
     {
         mainWindow.current = options;
         window = std::make_unique<Window>(
-            ModeWindow::Services{mainWindow, mainWindow, dialogs, surface, &m_printer, nullptr});
+            ModeWindow::Services{mainWindow, mainWindow, dialogs, surface, &m_programPrinter, nullptr});
         window->show();
         window->Werte_Übernehmen();
         dialogs.queueAnswer(Dialogs::Answer::Yes);
@@ -90,7 +90,8 @@ protected:
     FakeDialogs dialogs;
     QTemporaryDir m_dir;
     QPrinter m_printer{QPrinter::HighResolution};
-    QtPrinterSurface surface{m_printer};
+    ProgramPrinter m_programPrinter{m_printer};
+    QtPrinterSurface surface{m_programPrinter};
     std::unique_ptr<Window> window;
 };
 

@@ -97,7 +97,7 @@ protected:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageSize(QPageSize(QPageSize::A4));
         window = std::make_unique<Form1>(Form1::Services{ProgramFolders::inOneFolder(m_folder.path()), dialogs, surface,
-                                                         clipboard, scanner, m_folder.path(), &printer});
+                                                         clipboard, scanner, m_folder.path(), &programPrinter});
         window->show();
         window->Form_Activate();
         window->openPictureFile(m_photo);
@@ -127,7 +127,8 @@ protected:
     }
 
     QPrinter printer{QPrinter::HighResolution};
-    QtPrinterSurface surface{printer};
+    ProgramPrinter programPrinter{printer};
+    QtPrinterSurface surface{programPrinter};
     FakeDialogs dialogs;
     FakeClipboard clipboard;
     FakeScanner scanner;
@@ -165,7 +166,7 @@ TEST_F(SharpPrint, whole_page_print_embeds_the_file_at_300_ppi_where_the_slot_pi
     current.loaded = window->ImageList1.item(1);
     current.turned = window->ImageList2.item(1);
     current.current = {.keepAspect = 1, .cutMarks = 0, .rotate = 0};
-    frmGanzeSeite wholePage(ModeWindow::Services{current, current, dialogs, surface, &printer, nullptr});
+    frmGanzeSeite wholePage(ModeWindow::Services{current, current, dialogs, surface, &programPrinter, nullptr});
     wholePage.show();
     wholePage.Werte_Übernehmen();
     const auto print = [&](const QString& name) {

@@ -2,14 +2,34 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Starts the real program on a virtual screen, as a user would: it shows its main window,
 # creates its 44-byte settings file beside itself at the first start, and ends on Ctrl+Q.
-# Usage: program_smoke_test.sh path/to/kaleoform version
+# Given the third argument, the same while the print server accepts connections but never
+# answers (a daemon that hangs): the start asks the print server nothing.
+# Usage: program_smoke_test.sh path/to/kaleoform version [path/to/silent_print_server]
 set -euo pipefail
 
 binary=$1
 export KALEOFORM_VERSION=$2
+silent_server=${3:-}
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+server_pid=""
+cleanup() {
+  [ -z "$server_pid" ] || kill "$server_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
 cp "$binary" "$work/kaleoform"
+
+if [ -n "$silent_server" ]; then
+  "$silent_server" 110 >"$work/server.txt" &
+  server_pid=$!
+  for _ in $(seq 1 50); do
+    [ -s "$work/server.txt" ] && break
+    sleep 0.1
+  done
+  CUPS_SERVER=$(head -n 1 "$work/server.txt")
+  [ -S "$CUPS_SERVER" ] || { echo "the silent print server did not start"; exit 1; }
+  export CUPS_SERVER
+fi
 
 export KALEOFORM_SMOKE_DIR=$work
 KALEOFORM_E2E_SCRIPTS=$(dirname "$(readlink -f "$0")")

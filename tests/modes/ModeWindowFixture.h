@@ -12,6 +12,7 @@
 #include "FakeModeWindowLink.h"
 #include "RecordingPrinterSurface.h"
 #include "modes/ModeWindow.h"
+#include "platform/printing/ProgramPrinter.h"
 
 // A tall picture of 300 × 600 pixels (its turned copy 600 × 300) as the main window's
 // current picture, fake dialogs and a recording printer for one whole-page or passport window.
@@ -35,7 +36,7 @@ protected:
     {
         mainWindow.current = options;
         window = std::make_unique<Window>(
-            ModeWindow::Services{mainWindow, mainWindow, dialogs, printer, &qprinter, nullptr});
+            ModeWindow::Services{mainWindow, mainWindow, dialogs, printer, &programPrinter, nullptr});
         window->show();
         window->Werte_Übernehmen();
     }
@@ -49,5 +50,6 @@ protected:
     FakeDialogs dialogs;
     RecordingPrinterSurface printer;
     QPrinter qprinter;
+    ProgramPrinter programPrinter{qprinter};
     std::unique_ptr<Window> window;
 };

@@ -20,12 +20,12 @@ void RecordingPrinterSurface::setScaleMode(int scaleMode)
     record({.kind = Call::Kind::SetScaleMode, .value = scaleMode});
 }
 
-int RecordingPrinterSurface::pageWidth() const
+int RecordingPrinterSurface::pageWidth()
 {
     return m_orientation == Landscape ? m_portraitHeight : m_portraitWidth;
 }
 
-int RecordingPrinterSurface::pageHeight() const
+int RecordingPrinterSurface::pageHeight()
 {
     return m_orientation == Landscape ? m_portraitWidth : m_portraitHeight;
 }

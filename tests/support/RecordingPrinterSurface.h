@@ -36,8 +36,8 @@ public:
 
     void setOrientation(int orientation) override;
     void setScaleMode(int scaleMode) override;
-    int pageWidth() const override;
-    int pageHeight() const override;
+    int pageWidth() override;
+    int pageHeight() override;
     void drawPicture(const Picture& picture, double left, double top, double width, double height) override;
     void drawLine(double x1, double y1, double x2, double y2, int colour, int flags) override;
     [[nodiscard]] bool endDocument(QString* error) override;

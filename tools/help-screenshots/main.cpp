@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -119,7 +118,7 @@ private:
 // and the folder of holiday photos the open dialog starts in.
 struct Program {
     QtDialogs dialogs;
-    QPrinter printer;
+    ProgramPrinter printer;
     QtPrinterSurface printerSurface{printer};
     SystemClipboard clipboard;
     SaneScanner scanner;

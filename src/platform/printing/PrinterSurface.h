@@ -25,9 +25,9 @@ public:
     // Twips is the only unit the program uses, and the default.
     virtual void setScaleMode(int scaleMode) = 0;
 
-    // The whole sheet in the current orientation, in whole twips.
-    virtual int pageWidth() const = 0;
-    virtual int pageHeight() const = 0;
+    // The whole sheet in the current orientation, in whole twips. Measuring may begin the job.
+    virtual int pageWidth() = 0;
+    virtual int pageHeight() = 0;
 
     // The whole picture scaled into the rectangle, drawn opaquely over what is there.
     virtual void drawPicture(const Picture& picture, double left, double top, double width, double height) = 0;

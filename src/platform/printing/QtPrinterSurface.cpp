@@ -57,44 +57,16 @@ QPointF printableOriginTwips(const QPrinter& printer)
     return QPointF(minimum.left(), minimum.top()) * (Units::kTwipsPerInch / 72.0);
 }
 
-enum class QueueState { Missing, Rejecting, Accepting };
-
-// Asks the CUPS server about the queue (Qt names an instance "queue/instance").
-QueueState queueState(const QString& printerName)
-{
-    const QByteArray name = printerName.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
-    const QByteArray instance = printerName.section(QLatin1Char('/'), 1).toLocal8Bit();
-    cups_dest_t* dest
-        = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), instance.isEmpty() ? nullptr : instance.constData());
-    if (!dest)
-        return QueueState::Missing;
-    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
-    const bool rejecting = accepting && qstrcmp(accepting, "false") == 0;
-    cupsFreeDests(1, dest);
-    return rejecting ? QueueState::Rejecting : QueueState::Accepting;
-}
-
-// A printer that has no queue and no file yet takes the server's default queue as it is now:
-// one added while the program runs was not there to be the default when the printer was made.
-void takeDefaultQueueWhenNone(QPrinter& printer)
-{
-    if (!(printsToFile(printer) ? printer.outputFileName() : printer.printerName()).isEmpty())
-        return;
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
-    if (!dest)
-        return;
-    QString name = QString::fromLocal8Bit(dest->name);
-    if (dest->instance)
-        name += QLatin1Char('/') + QString::fromLocal8Bit(dest->instance);
-    cupsFreeDests(1, dest);
-    printer.setOutputFormat(QPrinter::NativeFormat);
-    printer.setPrinterName(name);
-}
-
 } // namespace
 
-QtPrinterSurface::QtPrinterSurface(QPrinter& printer)
-    : m_printer(printer)
+QtPrinterSurface::QtPrinterSurface(ProgramPrinter& printer)
+    : m_program(printer)
+{
+}
+
+QtPrinterSurface::QtPrinterSurface(QPrinter& printer, std::chrono::milliseconds answerLimit)
+    : m_given(std::make_unique<ProgramPrinter>(printer, answerLimit))
+    , m_program(*m_given)
 {
 }
 
@@ -102,7 +74,7 @@ QtPrinterSurface::~QtPrinterSurface()
 {
     // A job left open is one the program gave up on: nothing of it goes to paper.
     if (m_painter.isActive()) {
-        m_printer.abort();
+        m_printer->abort();
         m_painter.end();
     }
 }
@@ -112,7 +84,9 @@ void QtPrinterSurface::setOrientation(int orientation)
     // The page being drawn keeps its geometry; the change waits for the next job.
     if (m_state == JobState::Painting)
         return;
-    m_printer.setPageOrientation(orientation == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    m_orientation = orientation == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    if (m_state == JobState::Prepared)
+        m_printer->setPageOrientation(m_orientation);
 }
 
 void QtPrinterSurface::setScaleMode(int)
@@ -120,14 +94,22 @@ void QtPrinterSurface::setScaleMode(int)
     // Twips are the only unit the program prints in; the painter works in them from the start.
 }
 
-int QtPrinterSurface::pageWidth() const
+int QtPrinterSurface::pageWidth()
 {
-    return int(std::lround(sheetTwips(m_printer.pageLayout()).width()));
+    return int(std::lround(sheetOfJob().width()));
 }
 
-int QtPrinterSurface::pageHeight() const
+int QtPrinterSurface::pageHeight()
 {
-    return int(std::lround(sheetTwips(m_printer.pageLayout()).height()));
+    return int(std::lround(sheetOfJob().height()));
+}
+
+QSizeF QtPrinterSurface::sheetOfJob()
+{
+    if (prepareJob())
+        return sheetTwips(m_printer->pageLayout());
+    // A job that cannot print still places its pictures on a sheet.
+    return sheetTwips(QPageLayout(QPageSize(QPageSize::A4), m_orientation, QMarginsF()));
 }
 
 void QtPrinterSurface::drawPicture(const Picture& picture, double left, double top, double width, double height)
@@ -154,76 +136,69 @@ bool QtPrinterSurface::endDocument(QString* error)
     bool ok = m_state != JobState::Failed;
     if (m_state == JobState::Painting) {
         const bool ended = m_painter.end();
-        const QPrinter::PrinterState state = m_printer.printerState();
+        const QPrinter::PrinterState state = m_printer->printerState();
         // Qt's CUPS engine hands the finished page to the server inside end() on this thread
         // and drops the answer; a queue that refused the job leaves its error here.
-        const bool refused = !printsToFile(m_printer) && cupsLastError() >= IPP_STATUS_ERROR_BAD_REQUEST;
+        const bool refused = !printsToFile(*m_printer) && cupsLastError() >= IPP_STATUS_ERROR_BAD_REQUEST;
         if (!ended || refused || state == QPrinter::Error || state == QPrinter::Aborted) {
             ok = false;
-            m_error = printsToFile(m_printer)
+            m_error = printsToFile(*m_printer)
                 ? QStringLiteral("Die Datei %1 konnte nicht vollständig geschrieben werden.")
-                      .arg(inGermanQuotes(m_printer.outputFileName()))
+                      .arg(inGermanQuotes(m_printer->outputFileName()))
                 : QStringLiteral("Der Drucker %1 hat den Druckauftrag nicht angenommen.")
-                      .arg(inGermanQuotes(m_printer.printerName()));
+                      .arg(inGermanQuotes(m_printer->printerName()));
         }
     }
     if (!ok && error)
         *error = m_error;
     m_state = JobState::Idle;
+    m_printer = nullptr;
     m_error.clear();
     return ok;
 }
 
-bool QtPrinterSurface::ensureJob()
+bool QtPrinterSurface::prepareJob()
 {
-    if (m_state == JobState::Painting)
+    if (m_state == JobState::Prepared || m_state == JobState::Painting)
         return true;
     if (m_state == JobState::Failed)
         return false;
-
-    takeDefaultQueueWhenNone(m_printer);
-    m_error = startFailure();
-    if (m_error.isEmpty()) {
-        // Full page puts the painter's origin at the sheet's corner whatever margins the page
-        // layout carries; the printable area's corner is then a translation away.
-        m_printer.setFullPage(true);
-        if (!m_painter.begin(&m_printer))
-            m_error = printsToFile(m_printer)
-                ? QStringLiteral("Der Druck konnte nicht gestartet werden: Die Datei %1 lässt sich nicht schreiben.")
-                      .arg(inGermanQuotes(m_printer.outputFileName()))
-                : QStringLiteral("Der Druck konnte nicht gestartet werden: Der Drucker %1 ist nicht bereit.")
-                      .arg(inGermanQuotes(m_printer.printerName()));
+    const ProgramPrinter::Job job = m_program.forJob();
+    if (!job.printer) {
+        m_error = job.failure;
+        m_state = JobState::Failed;
+        return false;
     }
-    if (!m_error.isEmpty()) {
+    m_printer = job.printer;
+    m_printer->setPageOrientation(m_orientation);
+    m_state = JobState::Prepared;
+    return true;
+}
+
+bool QtPrinterSurface::ensureJob()
+{
+    if (!prepareJob())
+        return false;
+    if (m_state == JobState::Painting)
+        return true;
+
+    // Full page puts the painter's origin at the sheet's corner whatever margins the page
+    // layout carries; the printable area's corner is then a translation away.
+    m_printer->setFullPage(true);
+    if (!m_painter.begin(m_printer)) {
+        m_error = printsToFile(*m_printer)
+            ? QStringLiteral("Der Druck konnte nicht gestartet werden: Die Datei %1 lässt sich nicht schreiben.")
+                  .arg(inGermanQuotes(m_printer->outputFileName()))
+            : QStringLiteral("Der Druck konnte nicht gestartet werden: Der Drucker %1 ist nicht bereit.")
+                  .arg(inGermanQuotes(m_printer->printerName()));
         m_state = JobState::Failed;
         return false;
     }
 
-    const double scale = m_printer.resolution() / Units::kTwipsPerInch;
+    const double scale = m_printer->resolution() / Units::kTwipsPerInch;
     m_painter.scale(scale, scale);
-    m_painter.translate(printableOriginTwips(m_printer));
+    m_painter.translate(printableOriginTwips(*m_printer));
     m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
     m_state = JobState::Painting;
     return true;
-}
-
-// What is known to stop a job before trying to start it; empty when nothing is.
-QString QtPrinterSurface::startFailure() const
-{
-    const QString prefix = QStringLiteral("Der Druck konnte nicht gestartet werden: ");
-    const QString target = printsToFile(m_printer) ? m_printer.outputFileName() : m_printer.printerName();
-    if (target.isEmpty())
-        return prefix + QStringLiteral("Es ist kein Drucker eingerichtet.");
-    if (printsToFile(m_printer))
-        return {};
-    switch (queueState(target)) {
-    case QueueState::Missing:
-        return prefix + QStringLiteral("Der Drucker %1 ist nicht verfügbar.").arg(inGermanQuotes(target));
-    case QueueState::Rejecting:
-        return prefix
-            + QStringLiteral("Der Drucker %1 nimmt zurzeit keine Druckaufträge an.").arg(inGermanQuotes(target));
-    case QueueState::Accepting:
-        break;
-    }
-    return {};
 }
