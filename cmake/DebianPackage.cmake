@@ -21,11 +21,12 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Beyond the linked libraries (Qt 6, CUPS, libemf2svg, libheif): the fonts of the windows and
-# of metafile text, Qt's readers of TIFF and WebP files, the German texts of Qt's own dialogs,
-# the opener of the manual, and SANE with its scanner drivers.
+# Beyond the linked libraries (Qt 6, libemf2svg): the fonts of the windows and of metafile
+# text, Qt's readers of TIFF and WebP files, the German texts of Qt's own dialogs, the opener of
+# the manual, and the libraries the program loads when it first needs them: libheif, libcups,
+# and SANE with its scanner drivers.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "fonts-urw-base35, qt6-image-formats-plugins, qt6-translations-l10n, xdg-utils, libsane1")
+  "fonts-urw-base35, qt6-image-formats-plugins, qt6-translations-l10n, xdg-utils, libheif1, libcups2, libsane1")
 # Printers are reached through a CUPS server; without one the program prints into PDF files.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups")
 

@@ -3,25 +3,20 @@
 
 #include <QColorSpace>
 
-#include <libheif/heif.h>
-
 #include <array>
 
 #include "platform/base/FileSystemNames.h"
+#include "platform/pictures/HeifLibrary.h"
 
 namespace {
 
 // Still pictures coded with HEVC, and the general image brands that phones put first.
 constexpr std::array<const char*, 6> kBrands = {"heic", "heix", "heim", "heis", "mif1", "msf1"};
 
-// libheif keeps its decoders registered from the first use to the end of the program.
-void initialiseOnce()
+// The library, once a HeifFile exists (it was loaded to open the file).
+const HeifLibrary& libheif()
 {
-    static const bool initialised = [] {
-        heif_init(nullptr);
-        return true;
-    }();
-    (void)initialised;
+    return *HeifLibrary::get(nullptr);
 }
 
 QString damaged()
@@ -31,11 +26,12 @@ QString damaged()
 
 QColorSpace colourSpaceOf(const heif_image_handle* handle)
 {
-    const heif_color_profile_type type = heif_image_handle_get_color_profile_type(handle);
+    const HeifLibrary& heif = libheif();
+    const heif_color_profile_type type = heif.heif_image_handle_get_color_profile_type(handle);
     if (type != heif_color_profile_type_prof && type != heif_color_profile_type_rICC)
         return {};
-    QByteArray profile(qsizetype(heif_image_handle_get_raw_color_profile_size(handle)), Qt::Uninitialized);
-    if (profile.isEmpty() || heif_image_handle_get_raw_color_profile(handle, profile.data()).code != heif_error_Ok)
+    QByteArray profile(qsizetype(heif.heif_image_handle_get_raw_color_profile_size(handle)), Qt::Uninitialized);
+    if (profile.isEmpty() || heif.heif_image_handle_get_raw_color_profile(handle, profile.data()).code != heif_error_Ok)
         return {};
     return QColorSpace::fromIccProfile(profile);
 }
@@ -44,12 +40,12 @@ QColorSpace colourSpaceOf(const heif_image_handle* handle)
 
 void HeifFile::ContextDeleter::operator()(heif_context* context) const
 {
-    heif_context_free(context);
+    libheif().heif_context_free(context);
 }
 
 void HeifFile::HandleDeleter::operator()(heif_image_handle* handle) const
 {
-    heif_image_handle_release(handle);
+    libheif().heif_image_handle_release(handle);
 }
 
 bool HeifFile::looksLikeHeif(QByteArrayView head)
@@ -72,20 +68,22 @@ HeifFile::HeifFile(Context context, Handle handle)
 
 std::optional<HeifFile> HeifFile::open(const QString& path, QString* problem)
 {
-    initialiseOnce();
-    Context context(heif_context_alloc());
+    const HeifLibrary* heif = HeifLibrary::get(problem);
+    if (!heif)
+        return std::nullopt;
+    Context context(heif->heif_context_alloc());
     if (!context) {
         *problem = QStringLiteral("Es ist nicht genug Speicher frei.");
         return std::nullopt;
     }
     // The name as the file system keeps it, also one that is not valid UTF-8.
     const QByteArray name = FileSystemNames::encode(path);
-    if (heif_context_read_from_file(context.get(), name.constData(), nullptr).code != heif_error_Ok) {
+    if (heif->heif_context_read_from_file(context.get(), name.constData(), nullptr).code != heif_error_Ok) {
         *problem = damaged();
         return std::nullopt;
     }
     heif_image_handle* handle = nullptr;
-    if (heif_context_get_primary_image_handle(context.get(), &handle).code != heif_error_Ok || !handle) {
+    if (heif->heif_context_get_primary_image_handle(context.get(), &handle).code != heif_error_Ok || !handle) {
         *problem = damaged();
         return std::nullopt;
     }
@@ -94,27 +92,29 @@ std::optional<HeifFile> HeifFile::open(const QString& path, QString* problem)
 
 QSize HeifFile::size() const
 {
-    return QSize(heif_image_handle_get_width(m_handle.get()), heif_image_handle_get_height(m_handle.get()));
+    const HeifLibrary& heif = libheif();
+    return QSize(heif.heif_image_handle_get_width(m_handle.get()), heif.heif_image_handle_get_height(m_handle.get()));
 }
 
 QImage HeifFile::decode(QString* problem) const
 {
-    const bool alpha = heif_image_handle_has_alpha_channel(m_handle.get());
+    const HeifLibrary& heif = libheif();
+    const bool alpha = heif.heif_image_handle_has_alpha_channel(m_handle.get());
     heif_image* decoded = nullptr;
     const heif_error error
-        = heif_decode_image(m_handle.get(), &decoded, heif_colorspace_RGB,
-                            alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr);
-    const std::unique_ptr<heif_image, void (*)(const heif_image*)> image(decoded, heif_image_release);
+        = heif.heif_decode_image(m_handle.get(), &decoded, heif_colorspace_RGB,
+                                 alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr);
+    const std::unique_ptr<heif_image, void (*)(const heif_image*)> image(decoded, heif.heif_image_release);
     if (error.code != heif_error_Ok || !image) {
         *problem = error.code == heif_error_Memory_allocation_error
             ? QStringLiteral("Es ist nicht genug Speicher frei.")
             : damaged();
         return {};
     }
-    const int width = heif_image_get_width(image.get(), heif_channel_interleaved);
-    const int height = heif_image_get_height(image.get(), heif_channel_interleaved);
+    const int width = heif.heif_image_get_width(image.get(), heif_channel_interleaved);
+    const int height = heif.heif_image_get_height(image.get(), heif_channel_interleaved);
     int stride = 0;
-    const uint8_t* plane = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
+    const uint8_t* plane = heif.heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
     if (!plane || width <= 0 || height <= 0) {
         *problem = damaged();
         return {};

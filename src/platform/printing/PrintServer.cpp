@@ -3,12 +3,12 @@
 
 #include <QCoreApplication>
 
-#include <cups/cups.h>
-
 #include <future>
 #include <memory>
 #include <sys/socket.h>
 #include <thread>
+
+#include "platform/printing/CupsLibrary.h"
 
 namespace PrintServer {
 
@@ -48,17 +48,18 @@ QueueState stateOf(const cups_dest_t* dest)
 {
     if (!dest)
         return QueueState::Missing;
-    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const char* accepting
+        = CupsLibrary::get()->cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     return accepting && qstrcmp(accepting, "false") == 0 ? QueueState::Rejecting : QueueState::Accepting;
 }
 
 struct Dest {
-    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+    void operator()(cups_dest_t* dest) const { CupsLibrary::get()->cupsFreeDests(1, dest); }
 };
 using DestPointer = std::unique_ptr<cups_dest_t, Dest>;
 
 struct Connection {
-    void operator()(http_t* http) const { httpClose(http); }
+    void operator()(http_t* http) const { CupsLibrary::get()->httpClose(http); }
 };
 
 } // namespace
@@ -66,16 +67,23 @@ struct Connection {
 Reply ask(const QString& queue, std::chrono::milliseconds limit)
 {
     Reply reply;
+    const CupsLibrary* cups = CupsLibrary::get();
+    if (!cups) {
+        // Without the print system's client, Qt finds no queues either.
+        reply.reach = Reach::Absent;
+        return reply;
+    }
     Deadline deadline{Clock::now() + limit};
-    const std::unique_ptr<http_t, Connection> http(
-        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, int(limit.count()), nullptr));
+    const std::unique_ptr<http_t, Connection> http(cups->httpConnect2(cups->cupsServer(), cups->ippPort(), nullptr,
+                                                                      AF_UNSPEC, cups->cupsEncryption(), 1,
+                                                                      int(limit.count()), nullptr));
     if (!http) {
         reply.reach = Clock::now() >= deadline.end ? Reach::Silent : Reach::Absent;
         return reply;
     }
-    httpSetTimeout(http.get(), kWaitSliceSeconds, keepWaiting, &deadline);
+    cups->httpSetTimeout(http.get(), kWaitSliceSeconds, keepWaiting, &deadline);
 
-    const DestPointer defaultDest(cupsGetNamedDest(http.get(), nullptr, nullptr));
+    const DestPointer defaultDest(cups->cupsGetNamedDest(http.get(), nullptr, nullptr));
     if (deadline.passed)
         return reply;
     if (defaultDest)
@@ -87,7 +95,7 @@ Reply ask(const QString& queue, std::chrono::milliseconds limit)
         const QByteArray name = queue.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
         const QByteArray instance = queue.section(QLatin1Char('/'), 1).toLocal8Bit();
         const DestPointer dest(
-            cupsGetNamedDest(http.get(), name.constData(), instance.isEmpty() ? nullptr : instance.constData()));
+            cups->cupsGetNamedDest(http.get(), name.constData(), instance.isEmpty() ? nullptr : instance.constData()));
         if (deadline.passed)
             return reply;
         reply.queue = stateOf(dest.get());

@@ -4,13 +4,12 @@
 #include <QPageLayout>
 #include <QPrinter>
 
-#include <cups/cups.h>
-
 #include <cmath>
 
 #include "core/pictures/Picture.h"
 #include "core/units/Units.h"
 #include "platform/base/GermanQuotes.h"
+#include "platform/printing/CupsLibrary.h"
 
 namespace {
 
@@ -139,7 +138,8 @@ bool QtPrinterSurface::endDocument(QString* error)
         const QPrinter::PrinterState state = m_printer->printerState();
         // Qt's CUPS engine hands the finished page to the server inside end() on this thread
         // and drops the answer; a queue that refused the job leaves its error here.
-        const bool refused = !printsToFile(*m_printer) && cupsLastError() >= IPP_STATUS_ERROR_BAD_REQUEST;
+        const CupsLibrary* cups = printsToFile(*m_printer) ? nullptr : CupsLibrary::get();
+        const bool refused = cups && cups->cupsLastError() >= IPP_STATUS_ERROR_BAD_REQUEST;
         if (!ended || refused || state == QPrinter::Error || state == QPrinter::Aborted) {
             ok = false;
             m_error = printsToFile(*m_printer)

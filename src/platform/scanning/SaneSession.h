@@ -64,6 +64,7 @@ public:
 private:
     void* m_handle = nullptr;
     int m_startStatus;
+    QString m_libraryProblem;  // when the scanner library could not be loaded
     QElapsedTimer m_started;   // since the last scan was started
     bool m_endedEarly = false; // it stopped before the end of the picture
     bool m_delivered = false;  // the device gave data during the last scan
