@@ -4,14 +4,16 @@
 // from the start of the program to its first painted window.
 //
 //   preview_benchmark [runs]             all figures (default 15 runs)
-//   preview_benchmark --first-paint DIR  shows the main window as the program does, with DIR as
+//   preview_benchmark --first-paint T DIR  shows the main window as the program does, with DIR as
 //                                        its program folder, prints a line once the window has
 //                                        been painted and ends at once
-//   preview_benchmark --first-paint-empty the same with an empty window, for comparison
+//   preview_benchmark --first-paint-empty T  the same with an empty window, for comparison
 //
-// Each start is a process of its own, timed from its spawning until its line arrives; its
-// processor time (user and system) is reported beside it, as a loaded machine stretches the
-// wall-clock time.
+// Each start is a process of its own, timed from its spawning (T, in nanoseconds of the
+// steady clock, which all processes share) until its line arrives; its processor time (user
+// and system) is reported beside it, as a loaded machine stretches the wall-clock time. The
+// line names when the start passed each stage, so that the figures show what the first paint
+// waits for.
 
 #include <QApplication>
 #include <QMainWindow>
@@ -25,6 +27,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -60,6 +63,20 @@ using BenchFigures::millisecondsSince;
 constexpr QSize kMaximisedWindow(1920, 1050);
 constexpr QSize kPhotoSize(1200, 900);
 constexpr int kFirstPaintTimeoutMs = 30000;
+
+// The stages of a start, in the order they pass.
+enum Stage { MainEntered, ApplicationReady, WindowBuilt, Shown, Painted, kStageCount };
+const char* const kStageNames[kStageCount] = {"main() entered (libraries loaded)", "QApplication, font, translations",
+                                              "window built", "window shown", "first paint"};
+
+// In a start being measured: when it was spawned and passed each stage.
+struct StartStages {
+    Clock::time_point spawned;
+    Clock::time_point at[kStageCount];
+
+    void pass(Stage stage) { at[stage] = Clock::now(); }
+};
+StartStages startStages;
 
 // The main window with the services main() gives it.
 struct ProgramWindow {
@@ -101,8 +118,12 @@ protected:
         const auto* widget = qobject_cast<const QWidget*>(watched);
         if (!m_seen && event->type() == QEvent::Paint && widget && widget->window() == &m_window) {
             m_seen = true;
+            startStages.pass(Painted);
             QTimer::singleShot(0, [] {
-                std::puts("painted");
+                std::printf("painted");
+                for (const Clock::time_point at : startStages.at)
+                    std::printf(" %.2f", std::chrono::duration<double, std::milli>(at - startStages.spawned).count());
+                std::printf("\n");
                 std::fflush(stdout);
                 std::_Exit(0);
             });
@@ -118,21 +139,27 @@ private:
 int showUntilFirstPaint(QApplication& application, const QString& programFolder)
 {
     setUpLikeTheProgram(application);
+    startStages.pass(ApplicationReady);
     ProgramWindow program(programFolder);
+    startStages.pass(WindowBuilt);
     FirstPaintReport report(program.window);
     application.installEventFilter(&report);
     program.window.show();
+    startStages.pass(Shown);
     return application.exec();
 }
 
 int showEmptyUntilFirstPaint(QApplication& application)
 {
+    startStages.pass(ApplicationReady);
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Kaleoform V" KALEOFORM_VERSION));
     window.resize(477, 520); // the main window's first size
+    startStages.pass(WindowBuilt);
     FirstPaintReport report(window);
     application.installEventFilter(&report);
     window.show();
+    startStages.pass(Shown);
     return application.exec();
 }
 
@@ -140,6 +167,7 @@ struct Start {
     double milliseconds = 0;
     double processorMilliseconds = 0;
     long maxRssKilobytes = 0;
+    double stageMilliseconds[kStageCount] = {}; // since the spawning
 };
 
 double milliseconds(const timeval& time)
@@ -147,7 +175,8 @@ double milliseconds(const timeval& time)
     return time.tv_sec * 1000.0 + time.tv_usec / 1000.0;
 }
 
-// Spawns `self` with `arguments` and times it until its line arrives.
+// Spawns `self` in the mode `extraArguments` begin with, handing it the time of its spawning
+// before the mode's own arguments, and times it until its line arrives.
 std::optional<Start> timeOneStart(const std::string& self, const std::vector<std::string>& extraArguments)
 {
     int pipeEnds[2];
@@ -156,14 +185,15 @@ std::optional<Start> timeOneStart(const std::string& self, const std::vector<std
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    std::vector<std::string> arguments = {self};
-    arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
+    const Clock::time_point start = Clock::now();
+    std::vector<std::string> arguments
+        = {self, extraArguments.front(), std::to_string(std::chrono::nanoseconds(start.time_since_epoch()).count())};
+    arguments.insert(arguments.end(), extraArguments.begin() + 1, extraArguments.end());
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
 
-    const Clock::time_point start = Clock::now();
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -173,8 +203,8 @@ std::optional<Start> timeOneStart(const std::string& self, const std::vector<std
         return std::nullopt;
     }
     pollfd wanted{pipeEnds[0], POLLIN, 0};
-    char line[16] = {};
-    const bool arrived = poll(&wanted, 1, kFirstPaintTimeoutMs) == 1 && read(pipeEnds[0], line, sizeof line) > 0;
+    char line[256] = {};
+    const bool arrived = poll(&wanted, 1, kFirstPaintTimeoutMs) == 1 && read(pipeEnds[0], line, sizeof line - 1) > 0;
     const double milliseconds = millisecondsSince(start);
     close(pipeEnds[0]);
     if (!arrived)
@@ -184,7 +214,13 @@ std::optional<Start> timeOneStart(const std::string& self, const std::vector<std
     wait4(pid, &status, 0, &usage);
     if (!arrived || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
-    return Start{milliseconds, ::milliseconds(usage.ru_utime) + ::milliseconds(usage.ru_stime), usage.ru_maxrss};
+    Start measured{milliseconds, ::milliseconds(usage.ru_utime) + ::milliseconds(usage.ru_stime), usage.ru_maxrss, {}};
+    std::istringstream stages(line);
+    std::string word;
+    stages >> word;
+    for (double& stage : measured.stageMilliseconds)
+        stages >> stage;
+    return measured;
 }
 
 // A photo-like picture: colour gradients with grain, and a corner of fine checkerboard.
@@ -354,9 +390,10 @@ bool measureStarts(const std::string& self, const std::string& programFolder, in
         std::vector<std::string> arguments;
         std::vector<double> wall, processor;
         long maxRssKilobytes = 0;
+        std::vector<double> stages[kStageCount];
     };
-    StartSeries series[] = {{"Kaleoform", {"--first-paint", programFolder}, {}, {}},
-                            {"an empty Qt main window", {"--first-paint-empty"}, {}, {}}};
+    StartSeries series[] = {{"Kaleoform", {"--first-paint", programFolder}, {}, {}, 0, {}},
+                            {"an empty Qt main window", {"--first-paint-empty"}, {}, {}, 0, {}}};
     // One unmeasured start of each first: it finds the libraries in the cache and writes the
     // settings file, which later starts read.
     for (int run = -1; run < runs; ++run) {
@@ -371,12 +408,19 @@ bool measureStarts(const std::string& self, const std::string& programFolder, in
             s.wall.push_back(start->milliseconds);
             s.processor.push_back(start->processorMilliseconds);
             s.maxRssKilobytes = std::max(s.maxRssKilobytes, start->maxRssKilobytes);
+            for (int stage = 0; stage < kStageCount; ++stage)
+                s.stages[stage].push_back(start->stageMilliseconds[stage]);
         }
     }
     std::printf("Start to first painted window, median of %d starts (aim: under 200 ms):\n", runs);
     for (const StartSeries& s : series)
         std::printf("  %-24s %7.1f ms   processor %6.1f ms   peak %5.1f MB\n", s.name, median(s.wall),
                     median(s.processor), s.maxRssKilobytes / 1024.0);
+    std::printf("  ratio %.2f\n", median(series[0].wall) / median(series[1].wall));
+    std::printf("  stages passed, median ms since spawning: %24s %24s\n", series[0].name, series[1].name);
+    for (int stage = 0; stage < kStageCount; ++stage)
+        std::printf("    %-50s %10.1f %24.1f\n", kStageNames[stage], median(series[0].stages[stage]),
+                    median(series[1].stages[stage]));
     rusage own{};
     getrusage(RUSAGE_SELF, &own);
     std::printf("  (a peak at or below this launcher's own %.1f MB is the launcher's)\n\n", own.ru_maxrss / 1024.0);
@@ -448,10 +492,14 @@ int measure(QApplication& application, const std::string& self, int runs)
 
 int main(int argc, char** argv)
 {
+    startStages.pass(MainEntered);
     QApplication application(argc, argv);
-    if (argc == 3 && std::string(argv[1]) == "--first-paint")
-        return showUntilFirstPaint(application, QString::fromLocal8Bit(argv[2]));
-    if (argc == 2 && std::string(argv[1]) == "--first-paint-empty")
+    const bool timedStart = argc >= 3 && std::string(argv[1]).starts_with("--first-paint");
+    if (timedStart)
+        startStages.spawned = Clock::time_point(std::chrono::nanoseconds(std::stoll(argv[2])));
+    if (timedStart && argc == 4 && std::string(argv[1]) == "--first-paint")
+        return showUntilFirstPaint(application, QString::fromLocal8Bit(argv[3]));
+    if (timedStart && argc == 3 && std::string(argv[1]) == "--first-paint-empty")
         return showEmptyUntilFirstPaint(application);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     return measure(application, QCoreApplication::applicationFilePath().toStdString(), runs);
