@@ -45,28 +45,17 @@ struct SaneScanner::Worker {
 
 SaneScanner::SaneScanner(QWidget* owner, QList<DeviceSetting> settings)
     : m_settings(std::move(settings))
-    , m_window(std::make_unique<ScanWindow>(owner))
-    , m_thread(std::make_unique<QThread>())
+    , m_owner(owner)
     , m_worker(std::make_shared<Worker>())
     , m_alive(std::make_shared<int>(0))
 {
-    m_thread->setObjectName(QStringLiteral("Scanner"));
-    m_workerContext = new QObject;
-    m_workerContext->moveToThread(m_thread.get());
-    connect(m_thread.get(), &QThread::finished, m_workerContext, &QObject::deleteLater);
-    m_thread->start();
-
-    m_window->onCancel = [this] { cancel(); };
-    connect(m_window->cmdEinlesen(), &QPushButton::clicked, this, [this] { startReading(); });
-    connect(m_window->cboGerät(), &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (m_stage == Stage::Choosing && index >= 0 && index != m_device)
-            prepareDevice(index);
-    });
 }
 
 SaneScanner::~SaneScanner()
 {
     m_alive.reset(); // replies still on their way are dropped
+    if (!m_thread)
+        return;
     m_worker->cancel = true;
     QMetaObject::invokeMethod(m_workerContext, [worker = m_worker] { worker->session.reset(); });
     m_thread->quit();
@@ -78,11 +67,35 @@ SaneScanner::~SaneScanner()
 
 void SaneScanner::setOwner(QWidget* owner)
 {
-    m_window->setOwner(owner);
+    m_owner = owner;
+    if (m_window)
+        m_window->setOwner(owner);
+}
+
+ScanWindow& SaneScanner::window()
+{
+    if (!m_window) {
+        m_window = std::make_unique<ScanWindow>(m_owner);
+        m_window->onCancel = [this] { cancel(); };
+        connect(m_window->cmdEinlesen(), &QPushButton::clicked, this, [this] { startReading(); });
+        connect(m_window->cboGerät(), &QComboBox::currentIndexChanged, this, [this](int index) {
+            if (m_stage == Stage::Choosing && index >= 0 && index != m_device)
+                prepareDevice(index);
+        });
+    }
+    return *m_window;
 }
 
 void SaneScanner::onWorker(std::function<void(SaneSession&, const std::atomic<bool>&)> job)
 {
+    if (!m_thread) {
+        m_thread = std::make_unique<QThread>();
+        m_thread->setObjectName(QStringLiteral("Scanner"));
+        m_workerContext = new QObject;
+        m_workerContext->moveToThread(m_thread.get());
+        connect(m_thread.get(), &QThread::finished, m_workerContext, &QObject::deleteLater);
+        m_thread->start();
+    }
     QMetaObject::invokeMethod(m_workerContext, [worker = m_worker, job = std::move(job)] {
         if (!worker->session)
             worker->session = std::make_unique<SaneSession>();
@@ -122,10 +135,10 @@ void SaneScanner::scan(const QString& bmpPath, Done done)
     m_cancelRequested = false;
     m_devices.clear();
     m_device = -1;
-    m_window->showSearching();
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    window().showSearching();
+    window().show();
+    window().raise();
+    window().activateWindow();
     findDevices();
 }
 
@@ -153,7 +166,7 @@ void SaneScanner::prepareDevice(int index)
 {
     m_stage = Stage::Preparing;
     m_device = index;
-    m_window->showPreparing();
+    window().showPreparing();
     const QString name = m_devices.at(index).name;
     onWorker([this, reply = replier(), name, settings = m_settings](SaneSession& session, const std::atomic<bool>&) {
         std::optional<ResolutionChoice::Constraint> resolution;
@@ -170,7 +183,7 @@ void SaneScanner::devicePrepared(const std::optional<ResolutionChoice::Constrain
     }
     const QList<int> offered = resolution ? ResolutionChoice::offered(*resolution) : QList<int>();
     m_stage = Stage::Choosing;
-    m_window->showReady(labelsOf(m_devices), m_device, offered, ResolutionChoice::preselected(offered));
+    window().showReady(labelsOf(m_devices), m_device, offered, ResolutionChoice::preselected(offered));
 }
 
 void SaneScanner::startReading()
@@ -178,12 +191,12 @@ void SaneScanner::startReading()
     if (m_stage != Stage::Choosing)
         return;
     m_stage = Stage::Reading;
-    m_window->showReading();
-    const int dotsPerInch = m_window->chosenResolution();
+    window().showReading();
+    const int dotsPerInch = window().chosenResolution();
     onWorker(
         [this, reply = replier(), dotsPerInch, path = m_path](SaneSession& session, const std::atomic<bool>& cancel) {
             const auto progress = [this, reply](int rows, int expectedRows) {
-                reply([this, rows, expectedRows] { m_window->showProgress(rows, expectedRows); });
+                reply([this, rows, expectedRows] { window().showProgress(rows, expectedRows); });
             };
             const QString reason = session.scan(dotsPerInch, path, cancel, progress);
             // The outcome goes out first: the file is complete or gone, whatever the library does next.
@@ -220,7 +233,7 @@ void SaneScanner::cancel()
         // The scan ends when the worker answers, so that no file can appear afterwards.
         m_cancelRequested = true;
         m_worker->cancel = true;
-        m_window->showCancelling();
+        window().showCancelling();
         return;
     }
 }
@@ -229,7 +242,7 @@ void SaneScanner::finish(const Result& result)
 {
     m_stage = Stage::Idle;
     ++m_scanNumber; // answers still on their way belong to a scan that is over
-    m_window->hide();
+    window().hide();
     // The library is let go after each scan, so the next one finds devices plugged in since.
     QMetaObject::invokeMethod(m_workerContext, [worker = m_worker] { worker->session.reset(); });
     Done done = std::move(m_done);

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <atomic>
@@ -22,9 +23,10 @@ class ScanWindow;
 // window and hears back through queued calls, so it stays responsive throughout. The picture
 // is scanned in colour into a BMP file (ScanBmpFile).
 //
-// Lives on the GUI thread. The outcome of a scan is reported before the device's library is
-// told that the scan is over, so a library that never returns from that (some backends' reader
-// threads can hang there) costs later scans, not this one. Destroying the scanner cancels a
+// Lives on the GUI thread. Its window, its worker and the scanner library are made or loaded
+// at the first scan, not with the scanner. The outcome of a scan is reported before the
+// device's library is told that the scan is over, so a library that never returns from that
+// (some backends' reader threads can hang there) costs later scans, not this one. Destroying the scanner cancels a
 // running scan and waits a few seconds for the worker; a worker stuck in the library is left
 // to the end of the process rather than keeping the program from ending.
 class SaneScanner : public QObject, public Scanner {
@@ -39,8 +41,8 @@ public:
 
     void scan(const QString& bmpPath, Done done) override;
 
-    // The scan window, shown while a scan runs.
-    ScanWindow& window() const { return *m_window; }
+    // The scan window, shown while a scan runs; made when first needed.
+    ScanWindow& window();
 
 private:
     enum class Stage { Idle, Searching, Preparing, Choosing, Reading };
@@ -62,11 +64,12 @@ private:
     void finish(const Result& result);
 
     QList<DeviceSetting> m_settings;
-    std::unique_ptr<ScanWindow> m_window;
-    std::unique_ptr<QThread> m_thread;
-    QObject* m_workerContext = nullptr; // lives on the worker thread
-    std::shared_ptr<Worker> m_worker;   // shared with the jobs, so that they may outlive this
-    std::shared_ptr<int> m_alive;       // GUI thread only; replies check it through a weak copy
+    QPointer<QWidget> m_owner;
+    std::unique_ptr<ScanWindow> m_window; // made at the first scan
+    std::unique_ptr<QThread> m_thread;    // started at the first scan
+    QObject* m_workerContext = nullptr;   // lives on the worker thread
+    std::shared_ptr<Worker> m_worker;     // shared with the jobs, so that they may outlive this
+    std::shared_ptr<int> m_alive;         // GUI thread only; replies check it through a weak copy
 
     Stage m_stage = Stage::Idle;
     bool m_cancelRequested = false;
