@@ -75,7 +75,7 @@ protected:
     }
 
     // A rectangle of the page in centimetres on the recording sheet.
-    QRectF onSheet(double left, double top, double width, double height) const
+    QRectF onSheet(double left, double top, double width, double height)
     {
         const double across = surface.pageWidth() / 21.0;
         const double down = surface.pageHeight() / 29.7;
