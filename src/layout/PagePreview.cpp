@@ -9,6 +9,7 @@
 
 #include "core/layout/CutMarks.h"
 #include "core/layout/PageGeometry.h"
+#include "core/print/PreviewFrames.h"
 #include "core/units/Units.h"
 
 namespace {
@@ -73,12 +74,17 @@ SlotFrame* PagePreview::slotFrame(int k) const
 
 void PagePreview::placeSlotFrame(int k, double widthCm, double heightCm, double leftCm, double topCm)
 {
-    // The outer size is read for every measure, as the frame's four properties are set one by one.
+    setSlotFrameRect(k, PageGeometry::toPreviewTwips({leftCm, topCm, widthCm, heightCm}, outerWidth(), outerHeight()));
+}
+
+void PagePreview::setSlotFrameRect(int k, const TwipsRect& rect)
+{
+    // Size before place, as the frame's four properties are set one by one.
     SlotFrame* frame = slotFrame(k);
-    frame->setWidth(PageGeometry::acrossToTwips(widthCm, outerWidth()));
-    frame->setHeight(PageGeometry::downToTwips(heightCm, outerHeight()));
-    frame->setLeft(PageGeometry::acrossToTwips(leftCm, outerWidth()));
-    frame->setTop(PageGeometry::downToTwips(topCm, outerHeight()));
+    frame->setWidth(rect.width);
+    frame->setHeight(rect.height);
+    frame->setLeft(rect.left);
+    frame->setTop(rect.top);
 }
 
 void PagePreview::resetSlotFrames()
@@ -103,11 +109,12 @@ void PagePreview::hideSlotFrame(int k)
 void PagePreview::applyArrangement(const Arrangement& arrangement)
 {
     resetSlotFrames();
+    const PreviewFrames placed = PreviewFrames::fromArrangement(arrangement, outerWidth(), outerHeight());
     for (int k = 1; k <= kSlotCount; ++k) {
-        const SlotArrangement& slot = arrangement.slot(k);
-        if (slot.outcome == SlotOutcome::Placed)
-            placeSlotFrame(k, slot.rect.width, slot.rect.height, slot.rect.left, slot.rect.top);
-        else if (slot.outcome == SlotOutcome::Dropped)
+        const SlotOutcome outcome = arrangement.slot(k).outcome;
+        if (outcome == SlotOutcome::Placed)
+            setSlotFrameRect(k, placed.frame(k));
+        else if (outcome == SlotOutcome::Dropped)
             hideSlotFrame(k);
     }
 }

@@ -45,6 +45,8 @@ public:
     // Collapses all four frames to zero rectangles and shows them.
     void resetSlotFrames();
     void hideSlotFrame(int k);
+    // Sets slot k's frame to a rectangle in twips from the inner corner.
+    void setSlotFrameRect(int k, const TwipsRect& rect);
     // Resets the frames, then places or hides each one as the arrangement says.
     void applyArrangement(const Arrangement& arrangement);
 

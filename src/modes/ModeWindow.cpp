@@ -12,7 +12,6 @@
 #include "core/dialogs/Dialogs.h"
 #include "modes/ModeWindowLink.h"
 #include "platform/dialogs/PrinterSetup.h"
-#include "platform/printing/PrinterSurface.h"
 #include "platform/widgets/CheckBox.h"
 #include "platform/widgets/PictureButton.h"
 #include "platform/widgets/SmallWindow.h"
@@ -120,14 +119,6 @@ bool ModeWindow::askPrintStart()
     return m_services.dialogs.message(Dialogs::Icon::Question, QStringLiteral("Druck starten"),
                                       QStringLiteral("Druck jetzt starten?"), Dialogs::Buttons::YesNo)
         == Dialogs::Answer::Yes;
-}
-
-QString ModeWindow::endPrintJob()
-{
-    QString error;
-    if (m_services.printerSurface.endDocument(&error))
-        return {};
-    return error;
 }
 
 void ModeWindow::showPrintFailure(const QString& error)

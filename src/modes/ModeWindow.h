@@ -65,9 +65,6 @@ protected:
 
     // "Druck jetzt starten?"; true for Yes.
     bool askPrintStart();
-    // Ends the print job: empty when the page went to the printer, else the printer's own
-    // German words for what went wrong, for showPrintFailure.
-    QString endPrintJob();
     // A failed print in a "Fehler" box; nothing for an empty message.
     void showPrintFailure(const QString& error);
 

@@ -5,9 +5,8 @@
 #include <QGroupBox>
 
 #include "modes/StretchedImage.h"
-#include "platform/pictures/SharperPicture.h"
-#include "platform/printing/PrinterSurface.h"
 #include "platform/widgets/CheckBox.h"
+#include "print/WholePagePrintJob.h"
 
 frmGanzeSeite::frmGanzeSeite(Services services)
     : ModeWindow(services, QStringLiteral("frmGanzeSeite"), QStringLiteral("Bild auf ganzer Seite drucken"),
@@ -89,23 +88,15 @@ void frmGanzeSeite::cmdStart_Click()
     if (!askPrintStart())
         return;
     setCursor(Qt::WaitCursor);
-    PrinterSurface& printer = services().printerSurface;
-    printer.setOrientation(PrinterSurface::Landscape);
-    printer.setScaleMode(PrinterSurface::Twips);
-
-    const QRectF paper
-        = WholePageLayout::pictureOnPaper(m_layout.picVorschauInnen, m_layout.picVorschauMitRand, m_imagePlace);
-    // The place comes from the slot's picture; the pixels may come sharper from its file.
-    const Picture drawn = SharperPicture::forPrinting(m_picture, services().currentPicture.loadedPicture(),
-                                                      m_chkDrehen->value() != 0, paper.size());
-    printer.drawPicture(drawn, paper.x(), paper.y(), paper.width(), paper.height());
-    if (m_chkSchneidmarken->value() != 0) {
-        for (const QLineF& mark : WholePageLayout::cutMarks(paper))
-            printer.drawLine(mark.x1(), mark.y1(), mark.x2(), mark.y2(), 0, WholePageLayout::kLineFlags);
-    }
-    const QString failure = endPrintJob();
+    WholePagePrintJob job(
+        services().printerSurface,
+        {m_picture, services().currentPicture.loadedPicture(), m_chkDrehen->value() != 0,
+         WholePageLayout::pictureOnPaper(m_layout.picVorschauInnen, m_layout.picVorschauMitRand, m_imagePlace),
+         m_chkSchneidmarken->value() != 0});
+    QString failure;
+    const bool printed = job.print(&failure);
     unsetCursor();
-    showPrintFailure(failure);
+    showPrintFailure(printed ? QString() : failure);
 }
 
 void frmGanzeSeite::Form_QueryUnload()

@@ -8,8 +8,8 @@
 
 #include "modes/ModeWindowLink.h"
 #include "modes/StretchedImage.h"
-#include "platform/printing/PrinterSurface.h"
 #include "platform/widgets/CheckBox.h"
+#include "print/PassportPrintJob.h"
 
 namespace {
 
@@ -163,28 +163,20 @@ void frmPassbild::cmdStart_Click()
     if (!askPrintStart())
         return;
     setCursor(Qt::WaitCursor);
-    PrinterSurface& printer = services().printerSurface;
     ModeWindowLink& mainWindow = services().mainWindow;
-    printer.setOrientation(PrinterSurface::Portrait);
-    printer.setScaleMode(PrinterSurface::Twips);
-    mainWindow.showPassportProgress(PassportLayout::kPhotoCount);
-    setEnabled(false);
-
-    const QSizeF sheet(m_layout.picSeite.width, m_layout.picSeite.height);
-    const auto frames = PassportLayout::photoFrames(sheet, m_layout.frame0);
-    for (int k = 0; k < PassportLayout::kPhotoCount; ++k) {
-        // One and the same picture every time, so that a PDF of the sheet holds it once.
-        const QRectF paper = PassportLayout::photoOnPaper(sheet, frames[std::size_t(k)], m_layout.image0);
-        printer.drawPicture(m_picture, paper.x(), paper.y(), paper.width(), paper.height());
-        mainWindow.setPassportProgress(k + 1);
-    }
-
-    mainWindow.hidePassportProgress();
-    const QString failure = endPrintJob();
+    PassportPrintJob job(services().printerSurface, m_picture, PassportLayout::photosOnPaper(m_layout));
+    const PassportPrintJob::Progress progress{[this, &mainWindow](int count) {
+                                                  mainWindow.showPassportProgress(count);
+                                                  setEnabled(false);
+                                              },
+                                              [&mainWindow](int done) { mainWindow.setPassportProgress(done); },
+                                              [&mainWindow] { mainWindow.hidePassportProgress(); }};
+    QString failure;
+    const bool printed = job.print(progress, &failure);
     unsetCursor();
     setEnabled(true);
     show();
-    showPrintFailure(failure);
+    showPrintFailure(printed ? QString() : failure);
 }
 
 void frmPassbild::Form_QueryUnload()

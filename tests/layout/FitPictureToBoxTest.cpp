@@ -45,6 +45,28 @@ INSTANTIATE_TEST_SUITE_P(Pictures, FitPictureToBoxCases,
                              Fit{"square_in_square", {10, 10}, {700, 700}, {0, 0, 700, 700}}),
                          [](const auto& info) { return info.param.name; });
 
+TEST(FitPictureToBox, fills_the_side_chosen_on_the_other_frame_even_where_its_own_shape_would_differ)
+{
+    const struct {
+        const char* name;
+        QSizeF sideChosenOn;
+        QRectF expected;
+    } rows[] = {
+        // A square picture in a box a little higher than wide would fill the width on its own.
+        {"chosen on itself", {99, 100}, {0, 0.5, 99, 99}},
+        // On a frame a little wider than high the height is filled: the paper follows the preview.
+        {"chosen on a wider frame", {100, 99}, {-0.5, 0, 100, 100}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QRectF r = FitPictureToBox({1000, 1000}, {99, 100}, row.sideChosenOn);
+        EXPECT_NEAR(r.x(), row.expected.x(), 1e-9);
+        EXPECT_NEAR(r.y(), row.expected.y(), 1e-9);
+        EXPECT_NEAR(r.width(), row.expected.width(), 1e-9);
+        EXPECT_NEAR(r.height(), row.expected.height(), 1e-9);
+    }
+}
+
 TEST(FitPictureToBox, empty_box_or_picture_gives_a_finite_rectangle)
 {
     const QSizeF sizes[] = {{0, 0}, {0, 1000}, {1000, 0}, {1000, 500}};

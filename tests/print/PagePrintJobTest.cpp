@@ -6,7 +6,6 @@
 
 #include "QtPrinting.h"
 #include "RecordingPrinterSurface.h"
-#include "core/layout/PageGeometry.h"
 #include "core/layout/PrintFormat.h"
 #include "core/layout/SlotTable.h"
 #include "print/PagePrintJob.h"
@@ -45,12 +44,7 @@ protected:
     {
         arrangement = arrangePage(table.arrangementInputs());
         table.dropFromPage(arrangement);
-        frames = {kP1W, kP1H, {}};
-        for (int k = 1; k <= 4; ++k) {
-            const SlotArrangement& arranged = arrangement.slot(k);
-            if (arranged.outcome == SlotOutcome::Placed)
-                frames.frames[std::size_t(k - 1)] = PageGeometry::toPreviewTwips(arranged.rect, kP1W, kP1H);
-        }
+        frames = PreviewFrames::fromArrangement(arrangement, kP1W, kP1H);
     }
 
     // Prints the page; the calls made before each event pass are counted in eventPasses.

@@ -3,12 +3,17 @@
 
 QRectF FitPictureToBox(const QSizeF& picture, const QSizeF& box)
 {
+    return FitPictureToBox(picture, box, box);
+}
+
+QRectF FitPictureToBox(const QSizeF& picture, const QSizeF& box, const QSizeF& sideChosenOn)
+{
     const double iw = picture.width();
     const double ih = picture.height();
     const double fw = box.width();
     const double fh = box.height();
-    const double byWidth = iw / fw;
-    const double byHeight = ih / fh;
+    const double byWidth = iw / sideChosenOn.width();
+    const double byHeight = ih / sideChosenOn.height();
 
     // The quotients are taken exactly in this form so that preview and paper agree to the last bit.
     if (byWidth > byHeight) {

@@ -14,3 +14,8 @@
 // A zero-size box or picture yields a finite rectangle, never a division fault (an empty
 // picture draws nothing wherever it is put).
 QRectF FitPictureToBox(const QSizeF& picture, const QSizeF& box);
+
+// The same fit into `box`, with the side to fill chosen on `sideChosenOn` instead: the same
+// frame as another surface has it (the preview's frame, for the frame on paper), so that both
+// fill the same side even where their proportions differ slightly.
+QRectF FitPictureToBox(const QSizeF& picture, const QSizeF& box, const QSizeF& sideChosenOn);

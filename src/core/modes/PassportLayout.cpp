@@ -60,4 +60,14 @@ QRectF photoOnPaper(const QSizeF& sheet, const TwipsRect& frame, const TwipsRect
             image.height / sheet.height() * paperHeight};
 }
 
+std::array<QRectF, kPhotoCount> photosOnPaper(const Layout& layout)
+{
+    const QSizeF sheet(layout.picSeite.width, layout.picSeite.height);
+    const auto frames = photoFrames(sheet, layout.frame0);
+    std::array<QRectF, kPhotoCount> photos;
+    for (std::size_t k = 0; k < photos.size(); ++k)
+        photos[k] = photoOnPaper(sheet, frames[k], layout.image0);
+    return photos;
+}
+
 } // namespace PassportLayout

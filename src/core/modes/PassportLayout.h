@@ -53,4 +53,7 @@ std::array<TwipsRect, kPhotoCount> photoFrames(const QSizeF& sheet, const TwipsR
 // and by 29.7 cm ÷ sheet height down.
 QRectF photoOnPaper(const QSizeF& sheet, const TwipsRect& frame, const TwipsRect& image);
 
+// All 30 photos of the layout on the portrait sheet in printer twips, in the order of their frames.
+std::array<QRectF, kPhotoCount> photosOnPaper(const Layout& layout);
+
 } // namespace PassportLayout

@@ -6,6 +6,8 @@
 
 #include "core/units/TwipsRect.h"
 
+struct Arrangement;
+
 // The page preview as printing reads it back: the outer size of Picture1 (P1W × P1H, the whole
 // sheet) and the four slot frames Picture5 … Picture8, in twips exactly as the last
 // arrangement placed them (the frames count from Picture1's inner top-left corner).
@@ -16,4 +18,9 @@ struct PreviewFrames {
 
     // The frame of slot k, 1 to 4.
     const TwipsRect& frame(int k) const { return frames.at(std::size_t(k - 1)); }
+
+    // The frames an arrangement gives a preview of outer size p1w × p1h: a placed slot's
+    // rectangle of the page in twips (centimetres times p1w ÷ 21 across, p1h ÷ 29.7 down), a
+    // frameless or dropped slot a zero rectangle. The page preview places its frames from it.
+    static PreviewFrames fromArrangement(const Arrangement& arrangement, double p1w, double p1h);
 };

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <QRectF>
+#include <QString>
+
+#include "core/pictures/Picture.h"
+
+class PrinterSurface;
+
+// The print job of the whole-page window: one picture alone on an A4 sheet in landscape, at
+// the place the window's preview gives it (WholePageLayout::pictureOnPaper), with the eight
+// cut marks around it when asked for. It borrows the surface, which must outlive it, and
+// runs on the GUI thread.
+class WholePagePrintJob {
+public:
+    struct Request {
+        Picture shown;       // the copy the preview shows: loaded, or turned by 90°
+        Picture loaded;      // the slot's picture as loaded, whose file may give a sharper copy
+        bool turned = false; // whether `shown` is the turned copy
+        QRectF onPaper;      // the picture's rectangle on the sheet, twips
+        bool cutMarks = false;
+    };
+
+    WholePagePrintJob(PrinterSurface& surface, Request request);
+
+    // Landscape orientation and twips; the picture; the marks; the end of the document.
+    // Returns false when the printer failed the job, with its German message in *error.
+    [[nodiscard]] bool print(QString* error);
+
+private:
+    PrinterSurface& m_surface;
+    Request m_request;
+};
