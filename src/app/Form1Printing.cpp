@@ -34,7 +34,7 @@ void Form1::PrintPage()
         // change the page while it goes to paper.
         const InputLock lock{m_controls.Frame2, menuBar()};
         setCursor(Qt::WaitCursor);
-        PagePrintJob job(m_services.printerSurface, m_slotTable, m_arrangement, previewFrames(),
+        PagePrintJob job(m_services.printerSurface, m_services.dialogs, m_slotTable, m_arrangement, previewFrames(),
                          [] { QCoreApplication::processEvents(); });
         printed = job.PrintPage(&error);
         unsetCursor();

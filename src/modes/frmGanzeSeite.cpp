@@ -89,7 +89,7 @@ void frmGanzeSeite::cmdStart_Click()
         return;
     setCursor(Qt::WaitCursor);
     WholePagePrintJob job(
-        services().printerSurface,
+        services().printerSurface, services().dialogs,
         {m_picture, services().currentPicture.loadedPicture(), m_chkDrehen->value() != 0,
          WholePageLayout::pictureOnPaper(m_layout.picVorschauInnen, m_layout.picVorschauMitRand, m_imagePlace),
          m_chkSchneidmarken->value() != 0});

@@ -164,7 +164,8 @@ void frmPassbild::cmdStart_Click()
         return;
     setCursor(Qt::WaitCursor);
     ModeWindowLink& mainWindow = services().mainWindow;
-    PassportPrintJob job(services().printerSurface, m_picture, PassportLayout::photosOnPaper(m_layout));
+    PassportPrintJob job(services().printerSurface, services().dialogs, m_picture,
+                         PassportLayout::photosOnPaper(m_layout));
     const PassportPrintJob::Progress progress{[this, &mainWindow](int count) {
                                                   mainWindow.showPassportProgress(count);
                                                   setEnabled(false);

@@ -7,6 +7,7 @@
 #include "core/print/PaperPlacement.h"
 #include "platform/pictures/SharperPicture.h"
 #include "platform/printing/PrinterSurface.h"
+#include "print/MarginQuestion.h"
 
 namespace {
 
@@ -16,9 +17,11 @@ constexpr int kPageLineFlags = 4;
 
 } // namespace
 
-PagePrintJob::PagePrintJob(PrinterSurface& surface, const SlotTable& slots, const Arrangement& arrangement,
-                           const PreviewFrames& frames, std::function<void()> letEventsRun)
+PagePrintJob::PagePrintJob(PrinterSurface& surface, Dialogs& dialogs, const SlotTable& slots,
+                           const Arrangement& arrangement, const PreviewFrames& frames,
+                           std::function<void()> letEventsRun)
     : m_surface(surface)
+    , m_dialogs(dialogs)
     , m_slots(slots)
     , m_arrangement(arrangement)
     , m_frames(frames)
@@ -29,9 +32,13 @@ PagePrintJob::PagePrintJob(PrinterSurface& surface, const SlotTable& slots, cons
 bool PagePrintJob::PrintPage(QString* error)
 {
     m_surface.setOrientation(PrinterSurface::Portrait);
+    const QRectF printable = m_surface.printableArea();
+    if (!MarginQuestion::printAllTheSame(m_dialogs, MarginCheck::cuts(partsOnSheet(), printable)))
+        return true;
+    m_origin = printable.topLeft();
+
     for (int k = 1; k <= SlotTable::kSlotCount; ++k) {
-        const ImageSlot& slot = m_slots.slot(k);
-        if (!slot.isFilled() || slot.chosenFormat() == 0)
+        if (!isPrinted(k))
             continue;
         m_letEventsRun();
         PrintSlotPicture(k);
@@ -44,26 +51,67 @@ bool PagePrintJob::PrintPage(QString* error)
     return m_surface.endDocument(error);
 }
 
-void PagePrintJob::PrintSlotPicture(int k)
+bool PagePrintJob::isPrinted(int k) const
 {
     const ImageSlot& slot = m_slots.slot(k);
-    const PictureCopy copy = chooseCopy(m_arrangement.slot(k).group, slot.rotate);
-    const Picture* picture = copy == PictureCopy::Loaded ? m_slots.picture(k) : m_slots.turnedPicture(k);
+    return slot.isFilled() && slot.chosenFormat() != 0;
+}
+
+PictureCopy PagePrintJob::chosenCopy(int k) const
+{
+    return chooseCopy(m_arrangement.slot(k).group, m_slots.slot(k).rotate);
+}
+
+const Picture* PagePrintJob::drawnCopy(int k) const
+{
+    return chosenCopy(k) == PictureCopy::Loaded ? m_slots.picture(k) : m_slots.turnedPicture(k);
+}
+
+TwipsRect PagePrintJob::pictureOnSheet(int k, const Picture& copy) const
+{
+    return PaperPlacement::pictureOnPaper(m_slots.slot(k).keepAspect, wholeHimetric(copy.himetric), m_frames.frame(k),
+                                          scale());
+}
+
+std::vector<SheetPart> PagePrintJob::partsOnSheet() const
+{
+    std::vector<SheetPart> parts;
+    for (int k = 1; k <= SlotTable::kSlotCount; ++k) {
+        const Picture* copy = isPrinted(k) ? drawnCopy(k) : nullptr;
+        if (copy) {
+            const TwipsRect rect = pictureOnSheet(k, *copy);
+            // A frameless slot's picture goes into an empty rectangle and shows nowhere.
+            if (rect.width > 0 && rect.height > 0)
+                parts.push_back(
+                    {QStringLiteral("Bild Nr. %1").arg(k), QRectF(rect.left, rect.top, rect.width, rect.height)});
+        }
+        if (PaperPlacement::slotGetsCutMarks(m_slots.slot(k), m_frames.frame(k))) {
+            parts.push_back({QStringLiteral("Schneidmarken von Bild Nr. %1").arg(k),
+                             MarginCheck::extentOfLines(PaperPlacement::cutMarks(m_frames.frame(k), scale()))});
+        }
+    }
+    return parts;
+}
+
+void PagePrintJob::PrintSlotPicture(int k)
+{
+    const Picture* picture = drawnCopy(k);
     if (!picture)
         return;
-    const TwipsRect rect
-        = PaperPlacement::pictureOnPaper(slot.keepAspect, wholeHimetric(picture->himetric), m_frames.frame(k), scale());
+    const TwipsRect rect = pictureOnSheet(k, *picture);
     // The place comes from the slot's picture; the pixels may come sharper from its file.
     const Picture* loaded = m_slots.picture(k);
-    const Picture drawn = SharperPicture::forPrinting(*picture, loaded ? *loaded : *picture,
-                                                      copy == PictureCopy::Turned, QSizeF(rect.width, rect.height));
-    m_surface.drawPicture(drawn, rect.left, rect.top, rect.width, rect.height);
+    const Picture drawn = SharperPicture::forPrinting(
+        *picture, loaded ? *loaded : *picture, chosenCopy(k) == PictureCopy::Turned, QSizeF(rect.width, rect.height));
+    m_surface.drawPicture(drawn, rect.left - m_origin.x(), rect.top - m_origin.y(), rect.width, rect.height);
 }
 
 void PagePrintJob::PrintCutMarks(int k)
 {
-    for (const QLineF& mark : PaperPlacement::cutMarks(m_frames.frame(k), scale()))
-        m_surface.drawLine(mark.x1(), mark.y1(), mark.x2(), mark.y2(), kBlack, kPageLineFlags);
+    for (const QLineF& mark : PaperPlacement::cutMarks(m_frames.frame(k), scale())) {
+        const QLineF line = mark.translated(-m_origin);
+        m_surface.drawLine(line.x1(), line.y1(), line.x2(), line.y2(), kBlack, kPageLineFlags);
+    }
 }
 
 PreviewToPaper PagePrintJob::scale() const

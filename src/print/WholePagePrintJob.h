@@ -6,12 +6,14 @@
 
 #include "core/pictures/Picture.h"
 
+class Dialogs;
 class PrinterSurface;
 
 // The print job of the whole-page window: one picture alone on an A4 sheet in landscape, at
 // the place the window's preview gives it (WholePageLayout::pictureOnPaper), with the eight
-// cut marks around it when asked for. It borrows the surface, which must outlive it, and
-// runs on the GUI thread.
+// cut marks around it when asked for. Places count from the sheet's edge; when the picture or
+// its marks reach beyond the part of the sheet the printer reaches, the job asks first. It
+// borrows the surface and the dialogs, which must outlive it, and runs on the GUI thread.
 class WholePagePrintJob {
 public:
     struct Request {
@@ -22,13 +24,15 @@ public:
         bool cutMarks = false;
     };
 
-    WholePagePrintJob(PrinterSurface& surface, Request request);
+    WholePagePrintJob(PrinterSurface& surface, Dialogs& dialogs, Request request);
 
-    // Landscape orientation and twips; the picture; the marks; the end of the document.
-    // Returns false when the printer failed the job, with its German message in *error.
+    // Landscape orientation and twips; the question when something would be cut ("Nein"
+    // prints nothing); the picture; the marks; the end of the document. Returns false only
+    // when the printer failed the job, with its German message in *error.
     [[nodiscard]] bool print(QString* error);
 
 private:
     PrinterSurface& m_surface;
+    Dialogs& m_dialogs;
     Request m_request;
 };

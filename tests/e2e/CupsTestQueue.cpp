@@ -26,6 +26,11 @@ std::optional<Queue> fromEnvironment(QString* whyNot)
     return queue;
 }
 
+QString marginQueueName()
+{
+    return qEnvironmentVariable("KALEOFORM_TEST_CUPS_MARGIN_QUEUE");
+}
+
 QSet<QString> pdfFilesIn(const QString& folder)
 {
     const QStringList names = QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);

@@ -51,6 +51,10 @@ struct Queue {
 // The started queue, or nullopt with the reason in *whyNot (the tests then skip).
 std::optional<Queue> fromEnvironment(QString* whyNot);
 
+// The second queue of the same daemon, whose printer cannot reach the sheet's edges (empty
+// when the script did not name it). It writes into the same folder.
+QString marginQueueName();
+
 QSet<QString> pdfFilesIn(const QString& folder);
 
 // Waits (bounded) until cups-pdf has written a new PDF that poppler can read; empty when none came.

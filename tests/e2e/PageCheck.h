@@ -6,7 +6,10 @@
 #include <QRect>
 #include <QRectF>
 
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <string>
 
 // Helpers to find what a print put on a rasterised page.
 namespace PageCheck {
@@ -55,6 +58,17 @@ inline QRectF twipsToMillimetres(const QRectF& twips)
 {
     return QRectF(twips.x() * kMillimetresPerTwip, twips.y() * kMillimetresPerTwip, twips.width() * kMillimetresPerTwip,
                   twips.height() * kMillimetresPerTwip);
+}
+
+// Each edge of a rectangle found on the page within 0.3 mm of where it belongs.
+inline void expectNearMm(const QRectF& actual, const QRectF& expected, const std::string& what)
+{
+    constexpr double toleranceMm = 0.3;
+    SCOPED_TRACE(what);
+    EXPECT_NEAR(actual.left(), expected.left(), toleranceMm) << "left edge";
+    EXPECT_NEAR(actual.top(), expected.top(), toleranceMm) << "top edge";
+    EXPECT_NEAR(actual.right(), expected.right(), toleranceMm) << "right edge";
+    EXPECT_NEAR(actual.bottom(), expected.bottom(), toleranceMm) << "bottom edge";
 }
 
 } // namespace PageCheck

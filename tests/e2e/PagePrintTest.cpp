@@ -91,8 +91,8 @@ void expectNear(const QRectF& actual, const QRectF& expected)
     EXPECT_NEAR(actual.bottom(), expected.bottom(), kToleranceMm) << "bottom edge";
 }
 
-// Every picture in its place, offset by the printer's printable-area corner, and the cut
-// marks as L shapes outside the frame corners of the slots that ask for them.
+// Every picture in its place, offset by originMm, and the cut marks as L shapes outside the
+// frame corners of the slots that ask for them.
 void expectComposedPage(const QImage& page, QPointF originMm)
 {
     const double mmPerPixel = 25.4 / kDotsPerInch;
@@ -238,22 +238,45 @@ protected:
     CupsTestQueue::Queue queue;
 };
 
-TEST_F(PagePrintOnCupsQueue, the_composed_page_arrives_with_the_same_rectangles)
+// The page goes to the margin-free queue and to the queue whose printer leaves margins
+// (4.2 mm left, 3.5 mm top, 5.3 mm right, 6 mm bottom): every rectangle lands at the same
+// centimetres from the sheet's edge on both. The 10x10 and the 10x13 picture end 5 mm from the
+// right edge, 0.3 mm into the second printer's margin, which asks first.
+TEST_F(PagePrintOnCupsQueue, the_composed_page_arrives_with_the_same_rectangles_with_and_without_margins)
 {
-    const QSet<QString> before = CupsTestQueue::pdfFilesIn(queue.outFolder);
-    // The surface's origin is the corner of the printer's printable area.
-    QPageLayout layout = printer.pageLayout();
-    layout.setUnits(QPageLayout::Millimeter);
-    const QMarginsF printable = layout.minimumMargins();
-    pressPrint();
-    ASSERT_EQ(dialogs.messages().size(), 1u) << "only the question, no error";
+    const struct {
+        QString queue;
+        QString cutQuestion; // empty: no question
+    } rows[] = {
+        {queue.name, {}},
+        {CupsTestQueue::marginQueueName(),
+         QStringLiteral("Der Drucker kann nicht bis an den Rand des Blattes drucken. Abgeschnitten würden:\n\n"
+                        "Bild Nr. 2: rechts 0,3 mm\nBild Nr. 4: rechts 0,3 mm\n\nTrotzdem drucken?")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.queue.toStdString());
+        if (row.queue.isEmpty())
+            GTEST_SKIP() << "no queue with margins: scripts/cups-test-queue start names it";
+        printer.setPrinterName(row.queue);
+        const QSet<QString> before = CupsTestQueue::pdfFilesIn(queue.outFolder);
+        const std::size_t shownBefore = dialogs.messages().size();
+        if (!row.cutQuestion.isEmpty())
+            dialogs.queueAnswer(Dialogs::Answer::Yes);
+        pressPrint();
+        const std::size_t questions = row.cutQuestion.isEmpty() ? 1 : 2;
+        ASSERT_EQ(dialogs.messages().size(), shownBefore + questions) << "only the questions, no error";
+        if (!row.cutQuestion.isEmpty()) {
+            EXPECT_EQ(dialogs.messages().back().title, "Druckbereich");
+            EXPECT_EQ(dialogs.messages().back().text, row.cutQuestion);
+        }
 
-    const QString pdf = CupsTestQueue::waitForNewPdf(queue.outFolder, before, 60000);
-    ASSERT_FALSE(pdf.isEmpty()) << "cups-pdf wrote no PDF into " << queue.outFolder.toStdString() << " within 60 s";
-    QString error;
-    const QImage page = Poppler::rasterise(pdf, kDotsPerInch, &error);
-    ASSERT_FALSE(page.isNull()) << error.toStdString();
-    expectComposedPage(page, {printable.left(), printable.top()});
+        const QString pdf = CupsTestQueue::waitForNewPdf(queue.outFolder, before, 60000);
+        ASSERT_FALSE(pdf.isEmpty()) << "cups-pdf wrote no PDF into " << queue.outFolder.toStdString() << " within 60 s";
+        QString error;
+        const QImage page = Poppler::rasterise(pdf, kDotsPerInch, &error);
+        ASSERT_FALSE(page.isNull()) << error.toStdString();
+        expectComposedPage(page, {});
+    }
 }
 
 TEST_F(PagePrintOnCupsQueue, a_refused_job_shows_the_german_error_and_leaves_the_window_usable)

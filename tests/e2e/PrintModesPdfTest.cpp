@@ -23,22 +23,12 @@
 namespace {
 
 constexpr int kDotsPerInch = 254; // 10 pixels per millimetre
-constexpr double kToleranceMm = 0.3;
 
 Picture solid(QSize size, QColor colour)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     return Picture::fromImage(image);
-}
-
-void expectNearMm(const QRectF& actual, const QRectF& expected, const std::string& what)
-{
-    SCOPED_TRACE(what);
-    EXPECT_NEAR(actual.left(), expected.left(), kToleranceMm) << "left edge";
-    EXPECT_NEAR(actual.top(), expected.top(), kToleranceMm) << "top edge";
-    EXPECT_NEAR(actual.right(), expected.right(), kToleranceMm) << "right edge";
-    EXPECT_NEAR(actual.bottom(), expected.bottom(), kToleranceMm) << "bottom edge";
 }
 
 // The bounding box in millimetres of the matching pixels inside `areaMm`; empty when none.
@@ -114,7 +104,7 @@ TEST_F(WholePagePdfTest, tall_picture_is_18_cm_high_centred_in_the_margins_with_
     const QRect red = PageCheck::boundingBox(sheet, PageCheck::isRed);
     ASSERT_FALSE(red.isEmpty());
     const QRectF pictureMm(103.5, 15, 90, 180);
-    expectNearMm(PageCheck::toMillimetres(red, kDotsPerInch), pictureMm, "picture");
+    PageCheck::expectNearMm(PageCheck::toMillimetres(red, kDotsPerInch), pictureMm, "picture");
 
     // Every mark runs from 1 mm to 6 mm beyond a corner, on the line of the picture's edge.
     const QRectF pictureTwips(
@@ -126,11 +116,11 @@ TEST_F(WholePagePdfTest, tall_picture_is_18_cm_high_centred_in_the_margins_with_
         const QRectF found = boxWithin(sheet, markMm.adjusted(-0.8, -0.8, 0.8, 0.8), PageCheck::isDark);
         const std::string name = "mark " + std::to_string(++number);
         ASSERT_FALSE(found.isEmpty()) << name;
-        expectNearMm(found, markMm, name);
+        PageCheck::expectNearMm(found, markMm, name);
     }
     const QRect dark = PageCheck::boundingBox(sheet, PageCheck::isDark);
-    expectNearMm(PageCheck::toMillimetres(dark, kDotsPerInch), pictureMm.adjusted(-6, -6, 6, 6),
-                 "nothing dark but the marks");
+    PageCheck::expectNearMm(PageCheck::toMillimetres(dark, kDotsPerInch), pictureMm.adjusted(-6, -6, 6, 6),
+                            "nothing dark but the marks");
 }
 
 TEST_F(WholePagePdfTest, stretched_picture_fills_the_26_7_by_18_cm_box)
@@ -139,7 +129,7 @@ TEST_F(WholePagePdfTest, stretched_picture_fills_the_26_7_by_18_cm_box)
     mainWindow.turned = solid(QSize(600, 300), Qt::red);
     openAndPrint({.keepAspect = 0, .cutMarks = 0, .rotate = 1});
     const QRect red = PageCheck::boundingBox(page(), PageCheck::isRed);
-    expectNearMm(PageCheck::toMillimetres(red, kDotsPerInch), QRectF(15, 15, 267, 180), "picture");
+    PageCheck::expectNearMm(PageCheck::toMillimetres(red, kDotsPerInch), QRectF(15, 15, 267, 180), "picture");
 }
 
 TEST_F(PassportPdfTest, thirty_photos_at_their_places_from_one_embedded_picture)
@@ -157,7 +147,7 @@ TEST_F(PassportPdfTest, thirty_photos_at_their_places_from_one_embedded_picture)
         const QRectF found = boxWithin(sheet, expected.adjusted(-2, -0.9, 2, 2), PageCheck::isRed);
         const std::string name = "photo " + std::to_string(k);
         ASSERT_FALSE(found.isEmpty()) << name;
-        expectNearMm(found, expected, name);
+        PageCheck::expectNearMm(found, expected, name);
     }
 
     QString error;

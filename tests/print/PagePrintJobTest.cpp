@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeDialogs.h"
 #include "QtPrinting.h"
 #include "RecordingPrinterSurface.h"
 #include "core/layout/PrintFormat.h"
@@ -52,7 +53,7 @@ protected:
     {
         surface.clear();
         eventPasses.clear();
-        PagePrintJob job(surface, table, arrangement, frames,
+        PagePrintJob job(surface, dialogs, table, arrangement, frames,
                          [this] { eventPasses.push_back(surface.calls().size()); });
         succeeded = job.PrintPage(&error);
         return surface.calls();
@@ -87,6 +88,7 @@ protected:
     Arrangement arrangement;
     PreviewFrames frames;
     RecordingPrinterSurface surface;
+    FakeDialogs dialogs;
     std::vector<std::size_t> eventPasses;
     bool succeeded = false;
     QString error;
@@ -334,6 +336,40 @@ TEST_F(PagePrintJobTest, printing_twice_gives_the_same_calls)
         EXPECT_EQ(first[i].rect, second[i].rect);
         EXPECT_EQ(first[i].line, second[i].line);
     }
+}
+
+TEST_F(PagePrintJobTest, on_a_printer_with_margins_the_page_counts_from_the_sheets_edge_after_asking_about_cuts)
+{
+    // The upright sheet's unprintable margins: 4 mm left, 3 mm top, 8 mm right, 6 mm bottom.
+    const double mm = 1440 / 25.4;
+    surface.setUprightMargins(QMarginsF(4 * mm, 3 * mm, 8 * mm, 6 * mm));
+    fill(1, k9x9, 0, 1);
+    fill(2, k9x13, 0, 1); // its right edge at 20 cm, its marks to 20.3 cm: 1 mm into the margin
+    arrange();
+    const QString question
+        = QStringLiteral("Der Drucker kann nicht bis an den Rand des Blattes drucken. Abgeschnitten würden:\n\n"
+                         "Schneidmarken von Bild Nr. 2: rechts 1,0 mm\n\nTrotzdem drucken?");
+
+    dialogs.queueAnswer(Dialogs::Answer::No);
+    print();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0],
+              (FakeDialogs::Message{Dialogs::Icon::Question, QStringLiteral("Druckbereich"), question,
+                                    Dialogs::Buttons::YesNo}));
+    EXPECT_EQ(kindsOf(surface.calls()), std::vector<Kind>{Kind::SetOrientation}) << "Nein prints nothing";
+    EXPECT_TRUE(succeeded);
+
+    dialogs.queueAnswer(Dialogs::Answer::Yes);
+    print();
+    ASSERT_EQ(pictures().size(), 2u);
+    // The surface counts from the printable area's corner, 4 mm and 3 mm in from the sheet's.
+    const QPointF corner(4 * mm, 3 * mm);
+    expectNear(pictures()[0].rect, onSheet(1, 1, 9, 9).translated(-corner));
+    expectNear(pictures()[1].rect, onSheet(11, 1, 9, 13).translated(-corner));
+    const std::vector<Call> lines = surface.calls(Kind::DrawLine);
+    ASSERT_EQ(lines.size(), 16u);
+    EXPECT_NEAR(lines[0].line.x1(), onSheet(1, 1, 9, 9).left() - corner.x(), kTolerance);
+    EXPECT_NEAR(lines[0].line.y1(), onSheet(1, 1, 9, 9).top() - corner.y(), kTolerance);
 }
 
 TEST_F(PagePrintJobTest, a_failed_job_hands_on_the_printer_message)

@@ -2,6 +2,7 @@
 #include "RecordingPrinterSurface.h"
 
 #include "core/pictures/Picture.h"
+#include "core/print/PrintableArea.h"
 
 RecordingPrinterSurface::RecordingPrinterSurface(int portraitWidth, int portraitHeight)
     : m_portraitWidth(portraitWidth)
@@ -28,6 +29,11 @@ int RecordingPrinterSurface::pageWidth()
 int RecordingPrinterSurface::pageHeight()
 {
     return m_orientation == Landscape ? m_portraitWidth : m_portraitHeight;
+}
+
+QRectF RecordingPrinterSurface::printableArea()
+{
+    return PrintableArea::onSheet(QSizeF(pageWidth(), pageHeight()), m_uprightMargins, m_orientation == Landscape);
 }
 
 void RecordingPrinterSurface::drawPicture(const Picture& picture, double left, double top, double width, double height)

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QLineF>
+#include <QMarginsF>
 #include <QRectF>
 #include <QString>
 
@@ -14,6 +15,7 @@
 // A printer surface that only records what is asked of it, for tests of the printing code.
 // Its sheet is A4 unless told otherwise, turned by setOrientation like a real printer's.
 // failJobs() makes every later job end with the given error, as a missing printer would.
+// It reaches the whole sheet unless given the unprintable margins of the upright sheet.
 class RecordingPrinterSurface : public PrinterSurface {
 public:
     struct Call {
@@ -38,6 +40,7 @@ public:
     void setScaleMode(int scaleMode) override;
     int pageWidth() override;
     int pageHeight() override;
+    QRectF printableArea() override;
     void drawPicture(const Picture& picture, double left, double top, double width, double height) override;
     void drawLine(double x1, double y1, double x2, double y2, int colour, int flags) override;
     [[nodiscard]] bool endDocument(QString* error) override;
@@ -45,6 +48,9 @@ public:
     const std::vector<Call>& calls() const { return m_calls; }
     std::vector<Call> calls(Call::Kind kind) const;
     void clear() { m_calls.clear(); }
+
+    // Twips the printer cannot reach on each side of the upright sheet.
+    void setUprightMargins(const QMarginsF& twips) { m_uprightMargins = twips; }
 
     // An empty error lets jobs succeed again.
     void failJobs(const QString& error) { m_failure = error; }
@@ -59,6 +65,7 @@ private:
     int m_portraitWidth;
     int m_portraitHeight;
     int m_orientation = Portrait;
+    QMarginsF m_uprightMargins;
     QString m_failure;
     std::vector<Call> m_calls;
     std::function<void(const Call&)> m_handler;

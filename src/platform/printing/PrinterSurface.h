@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <QRectF>
 #include <QString>
 
 struct Picture;
@@ -28,6 +29,12 @@ public:
     // The whole sheet in the current orientation, in whole twips. Measuring may begin the job.
     virtual int pageWidth() = 0;
     virtual int pageHeight() = 0;
+
+    // The part of the sheet the printer reaches, in twips from the sheet's top-left corner in
+    // the current orientation. Its top-left corner is the origin of the drawing calls, so a
+    // job that lays out from the sheet's edge takes it off every position. Measuring may
+    // begin the job.
+    virtual QRectF printableArea() = 0;
 
     // The whole picture scaled into the rectangle, drawn opaquely over what is there.
     virtual void drawPicture(const Picture& picture, double left, double top, double width, double height) = 0;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/pictures/Picture.h"
+#include "core/print/PrintableArea.h"
 #include "core/units/Units.h"
 #include "platform/base/GermanQuotes.h"
 #include "platform/printing/CupsLibrary.h"
@@ -44,16 +45,18 @@ bool printsToFile(const QPrinter& printer)
     return printer.outputFormat() == QPrinter::PdfFormat;
 }
 
-// Where the printable area starts, in twips from the sheet's corner: the printer's own
-// minimum margins; a PDF file has no unprintable edge.
-QPointF printableOriginTwips(const QPrinter& printer)
+// The part of the sheet the printer reaches, in twips from the sheet's corner: the whole sheet
+// less the printer's own minimum margins; a PDF file has no unprintable edge.
+QRectF printableTwips(const QPrinter& printer)
 {
+    const QPageLayout layout = printer.pageLayout();
+    const QSizeF sheet = sheetTwips(layout);
     if (printsToFile(printer))
-        return {};
-    QPageLayout layout = printer.pageLayout();
-    layout.setUnits(QPageLayout::Point);
-    const QMarginsF minimum = layout.minimumMargins();
-    return QPointF(minimum.left(), minimum.top()) * (Units::kTwipsPerInch / 72.0);
+        return QRectF(QPointF(0, 0), sheet);
+    QPageLayout inPoints = layout;
+    inPoints.setUnits(QPageLayout::Point);
+    const QMarginsF upright = inPoints.minimumMargins() * (Units::kTwipsPerInch / 72.0);
+    return PrintableArea::onSheet(sheet, upright, layout.orientation() == QPageLayout::Landscape);
 }
 
 } // namespace
@@ -109,6 +112,14 @@ QSizeF QtPrinterSurface::sheetOfJob()
         return sheetTwips(m_printer->pageLayout());
     // A job that cannot print still places its pictures on a sheet.
     return sheetTwips(QPageLayout(QPageSize(QPageSize::A4), m_orientation, QMarginsF()));
+}
+
+QRectF QtPrinterSurface::printableArea()
+{
+    if (prepareJob())
+        return printableTwips(*m_printer);
+    // A job that cannot print has no margins to keep clear of.
+    return QRectF(QPointF(0, 0), sheetOfJob());
 }
 
 void QtPrinterSurface::drawPicture(const Picture& picture, double left, double top, double width, double height)
@@ -197,7 +208,7 @@ bool QtPrinterSurface::ensureJob()
 
     const double scale = m_printer->resolution() / Units::kTwipsPerInch;
     m_painter.scale(scale, scale);
-    m_painter.translate(printableOriginTwips(*m_printer));
+    m_painter.translate(printableTwips(*m_printer).topLeft());
     m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
     m_state = JobState::Painting;
     return true;

@@ -20,7 +20,8 @@ class QPrinter;
 // (a painter scale of the printer's resolution ÷ 1440).
 //
 // Origin: for a printer, the top-left corner of its printable area (the printer's own minimum
-// margins); for PDF output, which has no unprintable edge, the corner of the sheet. The
+// margins, which Qt gives for the upright sheet whatever the orientation); for PDF output,
+// which has no unprintable edge, the corner of the sheet. The
 // surface chooses between the two at the start of every job, since the printer set-up may
 // switch between a queue and a file in between.
 //
@@ -46,6 +47,7 @@ public:
     void setScaleMode(int scaleMode) override;
     int pageWidth() override;
     int pageHeight() override;
+    QRectF printableArea() override;
     void drawPicture(const Picture& picture, double left, double top, double width, double height) override;
     void drawLine(double x1, double y1, double x2, double y2, int colour, int flags) override;
     [[nodiscard]] bool endDocument(QString* error) override;
