@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGroupBox>
 
+#include "modes/CutMarksOverlay.h"
 #include "modes/StretchedImage.h"
 #include "platform/widgets/CheckBox.h"
 #include "print/WholePagePrintJob.h"
@@ -26,9 +27,13 @@ frmGanzeSeite::frmGanzeSeite(Services services)
     m_picVorschauMitRand = makePaperBox(m_picVorschauInnen, "picVorschauMitRand", false);
     m_imgVorschau = new StretchedImage(m_picVorschauMitRand);
     m_imgVorschau->setObjectName(QStringLiteral("imgVorschau"));
+    // Over the whole page, above the printable box: marks lie outside the picture.
+    m_cutMarks = new CutMarksOverlay(m_picVorschauInnen);
+    m_cutMarks->setObjectName(QStringLiteral("cutMarks"));
 
     connect(m_chkVerhältnis, &QCheckBox::stateChanged, this, [this] { chkVerhältnis_Click(); });
     connect(m_chkDrehen, &QCheckBox::stateChanged, this, [this] { chkDrehen_Click(); });
+    connect(m_chkSchneidmarken, &QCheckBox::stateChanged, this, [this] { showCutMarks(); });
 
     Form_Resize();
 }
@@ -50,6 +55,8 @@ void frmGanzeSeite::Form_Resize()
         m_picVorschau->setGeometry(m_layout.picVorschau.toPixels());
         placeInBox(*m_picVorschauInnen, m_layout.picVorschauInnen);
         placeInBox(*m_picVorschauMitRand, m_layout.picVorschauMitRand);
+        m_cutMarks->setGeometry(m_picVorschauInnen->contentsRect());
+        m_cutMarks->raise();
         applyControlRow(m_layout.controls);
     }
     FitPreview();
@@ -68,6 +75,17 @@ void frmGanzeSeite::FitPreview()
                                                   m_chkVerhältnis->value() != 0);
     placeInBox(*m_imgVorschau, m_imagePlace);
     m_imgVorschau->show();
+    showCutMarks();
+}
+
+void frmGanzeSeite::showCutMarks()
+{
+    std::vector<QLineF> marks;
+    if (m_chkSchneidmarken->value() != 0) {
+        const auto printed = WholePageLayout::cutMarksInPreview(m_layout, m_imagePlace);
+        marks.assign(printed.begin(), printed.end());
+    }
+    m_cutMarks->setMarks(std::move(marks));
 }
 
 void frmGanzeSeite::chkVerhältnis_Click()

@@ -5,6 +5,7 @@
 #include "core/pictures/Picture.h"
 #include "modes/ModeWindow.h"
 
+class CutMarksOverlay;
 class StretchedImage;
 
 // "Bild auf ganzer Seite drucken": prints the current slot's picture alone on an A4 sheet in
@@ -27,6 +28,8 @@ public:
     QFrame* picVorschauInnen() const { return m_picVorschauInnen; }
     QFrame* picVorschauMitRand() const { return m_picVorschauMitRand; }
     StretchedImage* imgVorschau() const { return m_imgVorschau; }
+    // The cut marks over the preview's page, as the print draws them when chkSchneidmarken is on.
+    CutMarksOverlay* cutMarks() const { return m_cutMarks; }
 
     // The layout model in twips before rounding, and imgVorschau's place in the printable box.
     const WholePageLayout::Layout& layout() const { return m_layout; }
@@ -41,10 +44,13 @@ public:
     void chkVerhältnis_Click();
     void chkDrehen_Click();
 
-    // Fitting: imgVorschau in the printable box, kept in proportion or stretched over it.
+    // Fitting: imgVorschau in the printable box, kept in proportion or stretched over it,
+    // and the cut marks around it.
     void FitPreview();
 
 private:
+    void showCutMarks();
+
     CheckBox* m_chkVerhältnis = nullptr;
     CheckBox* m_chkSchneidmarken = nullptr;
     CheckBox* m_chkDrehen = nullptr;
@@ -52,6 +58,7 @@ private:
     QFrame* m_picVorschauInnen = nullptr;
     QFrame* m_picVorschauMitRand = nullptr;
     StretchedImage* m_imgVorschau = nullptr;
+    CutMarksOverlay* m_cutMarks = nullptr;
 
     WholePageLayout::Layout m_layout;
     TwipsRect m_imagePlace;

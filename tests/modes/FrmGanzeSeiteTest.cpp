@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include <QFrame>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include "ModeGeometryExpect.h"
 #include "ModeWindowFixture.h"
 #include "core/units/Units.h"
+#include "modes/CutMarksOverlay.h"
 #include "modes/StretchedImage.h"
 #include "modes/frmGanzeSeite.h"
 #include "platform/widgets/CheckBox.h"
@@ -43,6 +45,29 @@ TEST_F(FrmGanzeSeiteTest, takes_over_the_slot_options_and_shows_the_chosen_copy_
     // Without the aspect ratio the picture is stretched over the box.
     window->chkVerhältnis()->setValue(0);
     expectRect("stretched", window->imagePlace(), {0, 0, box.width, box.height});
+}
+
+TEST_F(FrmGanzeSeiteTest, the_preview_shows_the_cut_marks_the_print_draws_while_they_are_chosen)
+{
+    open({.keepAspect = 1, .cutMarks = 1, .rotate = 0});
+    const auto expectMarksAroundPicture = [&] {
+        const auto expected = WholePageLayout::cutMarksInPreview(window->layout(), window->imagePlace());
+        ASSERT_EQ(window->cutMarks()->marks(), std::vector<QLineF>(expected.begin(), expected.end()));
+    };
+    expectMarksAroundPicture();
+    EXPECT_EQ(window->cutMarks()->geometry(), window->picVorschauInnen()->contentsRect()) << "over the whole page";
+
+    // They follow the picture when it is turned and when the window changes size.
+    window->chkDrehen()->setValue(1);
+    expectMarksAroundPicture();
+    window->resize(900, 700);
+    window->Form_Resize();
+    expectMarksAroundPicture();
+
+    window->chkSchneidmarken()->setValue(0);
+    EXPECT_TRUE(window->cutMarks()->marks().empty());
+    window->chkSchneidmarken()->setValue(1);
+    expectMarksAroundPicture();
 }
 
 TEST_F(FrmGanzeSeiteTest, a_window_made_too_small_snaps_back_to_6000_by_5000_twips)

@@ -101,4 +101,37 @@ TEST(WholePageLayout, cut_marks_continue_the_edges_from_0_1_to_0_6_cm_beyond_the
     }
 }
 
+TEST(WholePageLayout, the_preview_shows_the_marks_at_the_printed_places_scaled_to_its_page)
+{
+    const Layout l = layout({9600, 7200});
+    const TwipsRect& page = l.picVorschauInnen;
+    const TwipsRect& box = l.picVorschauMitRand;
+    // The preview's page stands for 29.7 cm across and 21 cm down.
+    const double across = page.width / cm(29.7);
+    const double down = page.height / cm(21);
+    const struct {
+        const char* name;
+        TwipsRect image; // in the printable box
+    } rows[] = {
+        {"the whole printable box", {0, 0, box.width, box.height}},
+        {"a tall picture centred across", {box.width / 3, 0, box.width / 3, box.height}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        // The top left corner of the picture in the page, and the first mark 0.1 cm to 0.6 cm left of it.
+        const double left = box.left + row.image.left;
+        const double top = box.top + row.image.top;
+        const std::array<QLineF, 8> marks = cutMarksInPreview(l, row.image);
+        EXPECT_NEAR(marks[0].x1(), left - cm(0.1) * across, 1e-6);
+        EXPECT_NEAR(marks[0].x2(), left - cm(0.6) * across, 1e-6);
+        EXPECT_NEAR(marks[0].y1(), top, 1e-6);
+        // The bottom right corner's vertical mark runs down from 0.1 cm below it.
+        const double bottom = top + row.image.height;
+        const double right = left + row.image.width;
+        EXPECT_NEAR(marks[7].x1(), right, 1e-6);
+        EXPECT_NEAR(marks[7].y1(), bottom + cm(0.1) * down, 1e-6);
+        EXPECT_NEAR(marks[7].y2(), bottom + cm(0.6) * down, 1e-6);
+    }
+}
+
 } // namespace

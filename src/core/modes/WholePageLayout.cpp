@@ -46,4 +46,16 @@ std::array<QLineF, 8> cutMarks(const QRectF& picture)
     };
 }
 
+std::array<QLineF, 8> cutMarksInPreview(const Layout& layout, const TwipsRect& image)
+{
+    const TwipsRect& page = layout.picVorschauInnen;
+    const double across = page.width / Units::centimetresToTwips(kPageWidthCm);
+    const double down = page.height / Units::centimetresToTwips(kPageHeightCm);
+    const auto back = [&](const QPointF& onPaper) { return QPointF(onPaper.x() * across, onPaper.y() * down); };
+    std::array<QLineF, 8> marks = cutMarks(pictureOnPaper(page, layout.picVorschauMitRand, image));
+    for (QLineF& mark : marks)
+        mark = QLineF(back(mark.p1()), back(mark.p2()));
+    return marks;
+}
+
 } // namespace WholePageLayout

@@ -45,4 +45,9 @@ QRectF pictureOnPaper(const TwipsRect& page, const TwipsRect& printable, const T
 // continues an edge of the picture outward, from 0.1 cm to 0.6 cm beyond the corner.
 std::array<QLineF, 8> cutMarks(const QRectF& picture);
 
+// The marks the print draws around the picture at `image` (in the printable box), brought back
+// into the preview's page: twips from picVorschauInnen's inner corner, so that the preview
+// shows the sheet the printer makes.
+std::array<QLineF, 8> cutMarksInPreview(const Layout& layout, const TwipsRect& image);
+
 } // namespace WholePageLayout
