@@ -252,12 +252,9 @@ void fillFourSlots(Form1& window)
 {
     for (int k = 1; k <= Form1::kSlotCount; ++k) {
         const Picture loaded = Picture::fromImage(photo(k));
-        window.ImageList1.add(k, loaded);
-        window.ImageList2.add(k, Picture::fromImage(turnCounterClockwise(loaded.image, nullptr)));
-        ImageSlot& slot = window.slots[std::size_t(k)];
-        slot.source = QStringLiteral("/bilder/foto%1.jpg").arg(k);
-        slot.keepAspect = 1;
-        slot.formats[std::size_t(kFormats[k - 1] - 1)] = ImageSlot::kChosen;
+        window.page().takePicture(k, QStringLiteral("/bilder/foto%1.jpg").arg(k), loaded,
+                                  Picture::fromImage(turnCounterClockwise(loaded.image, nullptr)));
+        window.page().setOptions(k, {1, 0, 0, SlotOptions::onlyFormat(kFormats[k - 1])});
     }
     window.ShowCurrentSlot();
 }

@@ -74,8 +74,7 @@ int printOnce(bool sharp, const QString& pdf, const QStringList& photos)
             picture.origin = loaded.picture->origin;
         const Picture turned = Picture::fromImage(picture.image.transformed(QTransform().rotate(-90)));
         slots.takePicture(k, photos.at(k - 1), picture, turned);
-        slots.records()[std::size_t(k)].formats[std::size_t(PrintFormat::k9x13 - 1)] = ImageSlot::kChosen;
-        slots.records()[std::size_t(k)].keepAspect = 1;
+        slots.setOptions(k, {1, 0, 0, SlotOptions::onlyFormat(PrintFormat::k9x13)});
     }
     const Arrangement arrangement = arrangePage(slots.arrangementInputs());
     PreviewFrames frames{kPreviewWidth, kPreviewHeight, {}};

@@ -57,7 +57,6 @@ Form1::Form1(Services services, QWidget* parent)
     m_timer1.setSingleShot(true);
     m_timer1.setInterval(50);
 
-    aktuellesbild = 1;
     m_settingsPath = m_services.folders.settingsFolder;
     setAcceptDrops(true);
     connectHandlers();
@@ -96,6 +95,7 @@ void Form1::connectHandlers()
     for (const auto& [button, handler] : buttons)
         connect(button, &QAbstractButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
 
+    connect(&m_page, &ComposedPage::currentSlotChanged, this, [this] { showMovedToSlot(); });
     connect(&m_timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     // A menu item and its button always behave alike: the item presses the button.
     connect(c.öffnen, &QAction::triggered, this, [this] { Command1_Click(); });
@@ -272,22 +272,21 @@ void Form1::Timer1_Timer()
 Form2& Form1::form2()
 {
     if (!m_form2)
-        m_form2 = std::make_unique<Form2>(*this);
+        m_form2 = std::make_unique<Form2>(m_page, *this);
     return *m_form2;
 }
 
 Form4& Form1::form4()
 {
     if (!m_form4)
-        m_form4 = std::make_unique<Form4>(*this);
+        m_form4 = std::make_unique<Form4>(m_page, *this);
     return *m_form4;
 }
 
 Form5& Form1::form5()
 {
-    if (!m_form5) {
+    if (!m_form5)
         m_form5 = std::make_unique<Form5>(*this);
-    }
     return *m_form5;
 }
 

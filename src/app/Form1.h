@@ -11,7 +11,7 @@
 #include "app/Form1Controls.h"
 #include "app/MainWindowLayout.h"
 #include "core/layout/Arrangement.h"
-#include "core/layout/SlotTable.h"
+#include "core/layout/ComposedPage.h"
 #include "core/print/PreviewFrames.h"
 #include "modes/CurrentPicture.h"
 #include "modes/ModeWindowLink.h"
@@ -35,9 +35,10 @@ class frmtwain;
 struct SettingsReadResult;
 
 // The main window: the frame "Bilddaten" with the controls of the current picture slot and
-// the frame "Vorschau" with the page preview. It owns the slot table and shows it; the other
-// windows reach the table through its public members `slots`, `ImageList1` and `ImageList2`;
-// the whole-page and passport windows see the current picture through CurrentPicture.
+// the frame "Vorschau" with the page preview. It owns the page being composed and shows it;
+// other code reads the page through its public members `slots`, `ImageList1`, `ImageList2`,
+// `aktuellesbild`, `fehler` and `Status`; the whole-page and passport windows see the current
+// picture through CurrentPicture.
 class Form1 : public QMainWindow, public MainWindowLink, public CurrentPicture, public ModeWindowLink {
 public:
     // What the window works with; all of it outlives the window.
@@ -56,19 +57,20 @@ public:
 
     static constexpr int kSlotCount = SlotTable::kSlotCount;
 
-    // State the other windows read and write.
-    int aktuellesbild = 1;
-    int fehler = 0; // a MessageCode
-    int Status = 0; // a ProgressTitle
-
 private:
-    SlotTable m_slotTable; // declared before the names below, which refer into it
+    ComposedPage m_page; // declared before the names below, which refer into it
 
 public:
-    SlotTable::Records& slots = m_slotTable.records();    // 1 … 4; element 0 stays empty
-    ImageList& ImageList1 = m_slotTable.loadedPictures(); // item k: slot k's picture as loaded
-    ImageList& ImageList2 = m_slotTable.turnedPictures(); // item k: the same picture turned by 90°
-    const SlotTable& slotTable() const { return m_slotTable; }
+    // The page being composed, under the names the other windows use; read-only, the page's
+    // operations change it.
+    const int& aktuellesbild = m_page.currentSlot();
+    const int& fehler = m_page.message();                              // a MessageCode
+    const int& Status = m_page.progress();                             // a ProgressTitle
+    const SlotTable::Records& slots = m_page.slotTable().records();    // 1 … 4; element 0 stays empty
+    const ImageList& ImageList1 = m_page.slotTable().loadedPictures(); // item k: slot k's picture as loaded
+    const ImageList& ImageList2 = m_page.slotTable().turnedPictures(); // item k: the same picture turned by 90°
+    const SlotTable& slotTable() const { return m_page.slotTable(); }
+    ComposedPage& page() { return m_page; }
 
     const Form1Controls& controls() const { return m_controls; }
     PagePreview& Picture1() const { return *m_picture1; }
@@ -154,7 +156,7 @@ public:
     frmPassbild* passbild() const { return m_passbild.get(); }
     const QString& settingsPath() const { return m_settingsPath; }
     // The arrangement the page preview shows, as the last Command3 made it.
-    const Arrangement& arrangement() const { return m_arrangement; }
+    const Arrangement& arrangement() const { return m_page.arrangement(); }
     // How often the page has been arranged since the window was made.
     int arrangementCount() const { return m_arrangementCount; }
 
@@ -167,10 +169,11 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    ImageSlot& currentSlot() { return slots[std::size_t(aktuellesbild)]; }
+    const ImageSlot& currentSlot() const { return slots[std::size_t(aktuellesbild)]; }
     int chosenOption() const;
     void connectHandlers();
-    void moveToSlot(int slot);
+    // Shows the slot the page moved to.
+    void showMovedToSlot();
     void fillControlsFromSlot(ImageSlot slot);
     void refuseSlot();
     void applyPanelGeometry();
@@ -208,7 +211,9 @@ private:
 
     MainWindowLayout::Frames m_frames;
     MainWindowLayout::DataPanel m_panel = MainWindowLayout::DataPanel::design();
-    Arrangement m_arrangement;
+    // What the page print reads.
+    const SlotTable& m_slotTable = m_page.slotTable();
+    const Arrangement& m_arrangement = m_page.arrangement();
 
     bool m_firstActivation = true;
     bool m_settingsProblemTold = false; // the user heard once that the settings cannot be kept

@@ -68,7 +68,7 @@ void Form1::Command2_Click()
 void Form1::takeIntoCurrentSlot(const QString& source, const Picture& picture)
 {
     const Picture turned = turnWithProgress(picture);
-    m_slotTable.takePicture(aktuellesbild, source, picture, turned);
+    m_page.takePicture(aktuellesbild, source, picture, turned);
     SyncCurrentSlot();
     LayoutDataPanel();
 }
@@ -90,7 +90,7 @@ void Form1::Einfügen()
 {
     if (!m_services.clipboard.hasPicture()) {
         setEnabled(false);
-        fehler = MessageCode::NoClipboardPicture;
+        m_page.setMessage(MessageCode::NoClipboardPicture);
         form2().show();
         return;
     }
@@ -105,7 +105,7 @@ void Form1::Einfügen()
 
 void Form1::showProgress(int title, int maximum)
 {
-    Status = title;
+    m_page.setProgress(title);
     Form4& progress = form4();
     progress.ProgressBar1()->setMaximum(maximum);
     progress.ProgressBar1()->setValue(0);

@@ -30,9 +30,7 @@ void Form1::ArrangePage()
 {
     ++m_arrangementCount;
     setCursor(Qt::WaitCursor);
-    m_arrangement = arrangePage(m_slotTable.arrangementInputs());
-    m_picture1->applyArrangement(m_arrangement);
-    m_slotTable.dropFromPage(m_arrangement);
+    m_picture1->applyArrangement(m_page.arrange());
     DrawPagePreview();
 }
 
@@ -49,7 +47,7 @@ void Form1::DrawPagePreview()
                                       ImageList2.item(k).himetric,
                                       twipsSize(m_picture1->slotFrame(k)->rect())};
     }
-    const auto plan = planPagePreview(m_arrangement, inputs);
+    const auto plan = planPagePreview(m_page.arrangement(), inputs);
 
     m_picture1->clearFramePictures();
     const int arrangement = m_arrangementCount;
@@ -104,7 +102,7 @@ void Form1::DrawCurrentPreview()
 void Form1::showCurrentPicture()
 {
     // A slot that has just become empty gives up its pictures, so the lists stay in step.
-    m_slotTable.releasePicturesOfEmptySlot(aktuellesbild);
+    m_page.releasePicturesOfEmptySlot(aktuellesbild);
     DrawCurrentPreview();
 }
 
@@ -119,7 +117,7 @@ void Form1::Command4_Click()
         return;
 
     setCursor(Qt::WaitCursor);
-    m_slotTable.discard(aktuellesbild);
+    m_page.discard(aktuellesbild);
     unsetCursor();
     ShowCurrentSlot();
     Command3_Click();

@@ -25,13 +25,14 @@ int Form1::chosenOption() const
 void Form1::SyncCurrentSlot()
 {
     const Form1Controls& c = m_controls;
-    ImageSlot& slot = currentSlot();
-    c.Text1->setText(FileSystemNames::displayed(slot.source));
+    c.Text1->setText(FileSystemNames::displayed(currentSlot().source));
+    SlotOptions shown;
     for (int i = 0; i < PrintFormat::kCount; ++i)
-        slot.formats[std::size_t(i)] = c.options[std::size_t(i)]->isChecked() ? ImageSlot::kChosen : 0;
-    slot.keepAspect = std::uint8_t(c.Check1->value());
-    slot.cutMarks = std::uint8_t(c.Check2->value());
-    slot.rotate = std::uint8_t(c.Check3->value());
+        shown.formats[std::size_t(i)] = c.options[std::size_t(i)]->isChecked() ? SlotOptions::kChosen : 0;
+    shown.keepAspect = std::uint8_t(c.Check1->value());
+    shown.cutMarks = std::uint8_t(c.Check2->value());
+    shown.rotate = std::uint8_t(c.Check3->value());
+    m_page.setOptions(aktuellesbild, shown);
 
     c.Label1->setText(QStringLiteral("Bild Nr. %1").arg(aktuellesbild));
     c.Command5->setEnabled(aktuellesbild > 1);
@@ -71,7 +72,7 @@ void Form1::ApplyFormatRules()
 
 void Form1::refuseSlot()
 {
-    fehler = MessageCode::PageFull;
+    m_page.setMessage(MessageCode::PageFull);
     setEnabled(false);
     form2().show();
     form2().raise();
@@ -96,9 +97,8 @@ void Form1::ShowCurrentSlot()
     SyncCurrentSlot();
 }
 
-void Form1::moveToSlot(int slot)
+void Form1::showMovedToSlot()
 {
-    aktuellesbild = slot;
     {
         const QScopedValueRollback loading(m_slotLoading, true);
         fillControlsFromSlot(currentSlot());
@@ -109,12 +109,12 @@ void Form1::moveToSlot(int slot)
 
 void Form1::Command5_Click()
 {
-    moveToSlot(aktuellesbild - 1);
+    m_page.moveTo(aktuellesbild - 1);
 }
 
 void Form1::Command6_Click()
 {
-    moveToSlot(aktuellesbild + 1);
+    m_page.moveTo(aktuellesbild + 1);
 }
 
 void Form1::Option_Click(int number)
@@ -139,7 +139,7 @@ void Form1::Option_Click(int number)
 // for good: the user is asked first.
 bool Form1::confirmDroppingSlots(int format)
 {
-    const std::vector<int> dropped = m_slotTable.filledSlotsDroppedBy(aktuellesbild, format);
+    const std::vector<int> dropped = m_page.slotTable().filledSlotsDroppedBy(aktuellesbild, format);
     if (dropped.empty())
         return true;
     QStringList pictures;

@@ -6,13 +6,14 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "app/Form1.h"
+#include "core/layout/ComposedPage.h"
 #include "core/units/TwipsRect.h"
 #include "core/units/WindowCodes.h"
 #include "platform/widgets/SmallWindow.h"
 
-Form2::Form2(Form1& mainWindow)
+Form2::Form2(ComposedPage& page, QWidget& mainWindow)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint)
+    , m_page(page)
     , m_main(mainWindow)
 {
     setObjectName(QStringLiteral("Form2"));
@@ -61,7 +62,7 @@ void Form2::closeEvent(QCloseEvent* event)
 
 void Form2::Form_Activate()
 {
-    switch (m_main.fehler) {
+    switch (m_page.message()) {
     case MessageCode::PageFull:
         m_text1->setPlainText(
             QStringLiteral("Der Platz der zu bedruckenden Seite reicht nicht mehr für ein weiteres Bild aus."));
@@ -78,9 +79,10 @@ void Form2::Form_Activate()
 void Form2::Command1_Click()
 {
     hide();
-    if (m_main.fehler == MessageCode::PageFull)
-        m_main.Command5_Click();
+    // As "Zurück" would: back to the slot before the one the page has no room for.
+    if (m_page.message() == MessageCode::PageFull)
+        m_page.moveTo(m_page.currentSlot() - 1);
     m_main.setEnabled(true);
     m_main.activateWindow();
-    m_main.fehler = MessageCode::None;
+    m_page.setMessage(MessageCode::None);
 }

@@ -3,16 +3,18 @@
 
 #include <QWidget>
 
-class Form1;
+class ComposedPage;
 class QFrame;
 class QPushButton;
 class QTextEdit;
 
-// The message window: shows one of the program's longer notices, chosen by the main
-// window's `fehler`. Whoever shows it sets `fehler` and disables the main window first.
+// The message window: shows one of the program's longer notices, chosen by the page's message
+// code (the main window's `fehler`). Whoever shows it sets the code and disables the main
+// window first; "OK" clears the code, takes the page back one slot after "page full" and
+// enables the main window again. Both outlive the window.
 class Form2 : public QWidget {
 public:
-    explicit Form2(Form1& mainWindow);
+    Form2(ComposedPage& page, QWidget& mainWindow);
 
     void Form_Activate();
     void Command1_Click();
@@ -27,7 +29,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    Form1& m_main;
+    ComposedPage& m_page;
+    QWidget& m_main;
     QFrame* m_frame1 = nullptr;
     QTextEdit* m_text1 = nullptr;
     QPushButton* m_command1 = nullptr;

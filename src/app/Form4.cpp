@@ -5,13 +5,14 @@
 #include <QLabel>
 #include <QProgressBar>
 
-#include "app/Form1.h"
+#include "core/layout/ComposedPage.h"
 #include "core/units/TwipsRect.h"
 #include "core/units/WindowCodes.h"
 #include "platform/widgets/SmallWindow.h"
 
-Form4::Form4(Form1& mainWindow)
+Form4::Form4(const ComposedPage& page, QWidget& mainWindow)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_page(page)
     , m_main(mainWindow)
     , m_label1(new QLabel(this))
     , m_lblProzent(new QLabel(this))
@@ -50,7 +51,7 @@ Form4::Form4(Form1& mainWindow)
 void Form4::Form_Activate()
 {
     m_progressBar1->setValue(0);
-    switch (m_main.Status) {
+    switch (m_page.progress()) {
     case ProgressTitle::LoadingPicture:
         m_label1->setText(QStringLiteral("Bild wird geladen, bitte warten..."));
         break;

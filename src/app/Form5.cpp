@@ -6,13 +6,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/Form1.h"
 #include "app/ProgramIcon.h"
 #include "core/units/TwipsRect.h"
 #include "platform/base/ProgramVersion.h"
 #include "platform/widgets/SmallWindow.h"
 
-Form5::Form5(Form1& mainWindow)
+Form5::Form5(QWidget& mainWindow)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_main(mainWindow)
     , m_text1(new QPlainTextEdit(this))

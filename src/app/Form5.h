@@ -3,17 +3,16 @@
 
 #include <QWidget>
 
-class Form1;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
 // The about window "Über Kaleoform": the program's notice, its icon and "OK". The main window
 // disables itself before showing it; "OK" hides the window and enables and shows the main
-// window again.
+// window again. The main window outlives it.
 class Form5 : public QWidget {
 public:
-    explicit Form5(Form1& mainWindow);
+    explicit Form5(QWidget& mainWindow);
 
     QPlainTextEdit* Text1() const { return m_text1; }
     QLabel* Image1() const { return m_image1; }
@@ -31,7 +30,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    Form1& m_main;
+    QWidget& m_main;
     QPlainTextEdit* m_text1;
     QLabel* m_image1;
     QPushButton* m_command1;

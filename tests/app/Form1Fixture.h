@@ -39,13 +39,8 @@ protected:
     QString folder() const { return m_folder.path(); }
     QString settingsFile() const { return m_folder.filePath(ProgramFolders::kSettingsFileName); }
 
-    // What a user does: put a picture into the current slot (until pictures can be
-    // loaded, the slot's source stands for it), then choose a format by clicking.
-    void fillCurrentSlot(const QString& source = QStringLiteral("/bilder/urlaub.jpg"))
-    {
-        window->slots[std::size_t(window->aktuellesbild)].source = source;
-        window->ShowCurrentSlot();
-    }
+    // What a user does: put a picture into the current slot, then choose a format by clicking.
+    void fillCurrentSlot(const QString& source = QStringLiteral("/bilder/urlaub.jpg")) { putPicture(0, source); }
     void chooseFormat(int number) { option(number).click(); }
     void fillWithFormat(int number)
     {
@@ -63,14 +58,13 @@ protected:
     }
     static int numberOf(const Picture& picture) { return picture.isEmpty() ? -1 : qRed(picture.image.pixel(0, 0)); }
 
-    // Puts picture `number` into the current slot's lists the way loading does, without the
-    // open dialog: the loaded copy and a turned copy of swapped size.
+    // Puts picture `number` into the current slot the way loading does, without the open
+    // dialog and the turn's progress window: the loaded copy and a turned copy of swapped size.
     void putPicture(int number, const QString& source)
     {
-        const int k = window->aktuellesbild;
-        window->ImageList1.add(k, numberedPicture(number));
-        window->ImageList2.add(k, numberedPicture(number, QSize(30, 40)));
-        fillCurrentSlot(source);
+        window->page().takePicture(window->aktuellesbild, source, numberedPicture(number),
+                                   numberedPicture(number, QSize(30, 40)));
+        window->ShowCurrentSlot();
     }
     std::vector<int> listNumbers(const ImageList& list) const
     {

@@ -122,13 +122,20 @@ TEST_F(SlotPictures, discarding_an_empty_slot_asks_nothing_and_no_changes_nothin
 
 TEST_F(SlotPictures, an_empty_current_slot_shows_grey_and_drops_its_stale_pictures)
 {
-    fillSlots({k9x9, k9x11});
-    // Slot 2 loses its source the way a dropped slot does; its pictures are still listed.
-    window->slots[2].source.clear();
+    fillSlots({k9x9, k9x9, k9x9, k9x9});
+    // A large slot 3 leaves no room for slot 4: it loses its source, its pictures stay listed.
+    goTo(3);
+    dialogs.queueAnswer(Dialogs::Answer::Yes);
+    chooseFormat(k13x13);
+    arrangeNow();
+    ASSERT_TRUE(window->slots[4].source.isEmpty());
+    ASSERT_EQ(window->ImageList1.count(), 4);
+    goForward();
+    ASSERT_EQ(window->aktuellesbild, 4);
     window->Timer1_Timer(); // the redraw that follows every change of the current slot
     EXPECT_EQ(window->controls().Picture2->drawing().pixelColor(1, 1), QColor(0xC0, 0xC0, 0xC0));
-    EXPECT_EQ(listNumbers(window->ImageList1), (std::vector<int>{1}));
-    EXPECT_EQ(listNumbers(window->ImageList2), (std::vector<int>{1}));
+    EXPECT_EQ(listNumbers(window->ImageList1), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(listNumbers(window->ImageList2), (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(SlotPictures, the_current_preview_draws_the_turned_copy_fitted_on_white)
@@ -182,7 +189,9 @@ TEST_F(SlotPictures, a_large_slot_four_stays_frameless_and_keeps_its_picture)
     fillSlots({k9x9, k9x9, k9x9});
     goForward();
     putPicture(4, QStringLiteral("/bilder/gross.jpg"));
-    window->slots[4].formats[std::size_t(k13x18 - 1)] = 255; // as an older page could hold it
+    SlotOptions older = window->slots[4].options();
+    older.formats[std::size_t(k13x18 - 1)] = SlotOptions::kChosen; // as an older page could hold it
+    window->page().setOptions(4, older);
     arrangeNow();
     EXPECT_TRUE(frame(4).isVisible());
     EXPECT_EQ(frame(4).width(), 0);

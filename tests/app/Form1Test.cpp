@@ -316,7 +316,9 @@ TEST_F(SlotControls, several_format_clicks_in_a_row_start_one_timer_tick)
 TEST_F(SlotControls, a_greyed_check_box_goes_on_and_off_when_clicked)
 {
     fillWithFormat(k9x9);
-    window->slots[1].keepAspect = 2;
+    SlotOptions greyed = window->slots[1].options();
+    greyed.keepAspect = 2; // as a settings file can hold it
+    window->page().setOptions(1, greyed);
     window->ShowCurrentSlot();
     ASSERT_EQ(c().Check1->value(), 2);
     std::vector<int> values;
@@ -345,7 +347,7 @@ TEST_F(SlotControls, form2_with_the_clipboard_message_stays_at_the_current_slot)
 {
     fillWithFormat(k9x9);
     goForward();
-    window->fehler = 2;
+    window->page().setMessage(2); // no picture in the clipboard
     window->setEnabled(false);
     window->form2().show();
     EXPECT_EQ(window->form2().Text1()->toPlainText(), "Es befindet sich kein Bild in der Zwischenablage.");

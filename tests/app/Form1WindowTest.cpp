@@ -13,6 +13,7 @@
 #include "app/Form5.h"
 #include "core/layout/PrintFormat.h"
 #include "core/settings/SettingsRecord.h"
+#include "core/units/WindowCodes.h"
 #include "layout/PagePreview.h"
 #include "modes/frmGanzeSeite.h"
 #include "modes/frmPassbild.h"
@@ -111,9 +112,9 @@ TEST_F(MainWindow, the_format_question_names_the_picture_as_the_source_field_sho
 {
     fillFourSlots();
     ASSERT_EQ(window->aktuellesbild, 4);
-    window->slots[4].source = FileSystemNames::decode(QByteArray("/bilder/Gr\xf6\xdf"
-                                                                 "e.jpg"));
-    window->ShowCurrentSlot();
+    putPicture(4,
+               FileSystemNames::decode(QByteArray("/bilder/Gr\xf6\xdf"
+                                                  "e.jpg")));
     const QString shown = c().Text1->text();
     ASSERT_EQ(shown, QStringLiteral("/bilder/Größe.jpg"));
     goToSlot(1);
@@ -266,7 +267,7 @@ TEST_F(MainWindow, small_windows_close_on_enter_and_escape_with_the_focus_on_ok)
         EXPECT_FALSE(about.isVisible());
         EXPECT_TRUE(window->isEnabled());
 
-        window->fehler = 2;
+        window->page().setMessage(MessageCode::NoClipboardPicture);
         window->setEnabled(false);
         Form2& message = window->form2();
         message.show();

@@ -103,9 +103,8 @@ protected:
         window->Form_Activate();
         QImage photo(300, 200, QImage::Format_RGB32);
         photo.fill(Qt::blue);
-        window->ImageList1.add(1, Picture::fromImage(photo));
-        window->ImageList2.add(1, Picture::fromImage(photo.transformed(QTransform().rotate(90))));
-        window->slots[1].source = QStringLiteral("/bilder/urlaub.jpg");
+        window->page().takePicture(1, QStringLiteral("/bilder/urlaub.jpg"), Picture::fromImage(photo),
+                                   Picture::fromImage(photo.transformed(QTransform().rotate(90))));
         window->ShowCurrentSlot();
         window->controls().options[std::size_t(PrintFormat::k9x13 - 1)]->click();
         window->Timer1_Timer();

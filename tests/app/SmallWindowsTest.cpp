@@ -1,20 +1,24 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The progress window, the about window and the print question.
+// The message window, the progress window, the about window and the print question, each
+// built without the main window.
 
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
 #include "FakeDialogs.h"
-#include "Form1Fixture.h"
 #include "QtPrinting.h"
+#include "app/Form2.h"
 #include "app/Form4.h"
 #include "app/Form5.h"
 #include "app/Module1.h"
+#include "core/layout/ComposedPage.h"
+#include "core/units/WindowCodes.h"
 #include "platform/base/ProgramVersion.h"
 
 namespace {
@@ -22,15 +26,18 @@ namespace {
 const QString kLoading = QStringLiteral("Bild wird geladen, bitte warten...");
 const QString kPassport = QStringLiteral("Passbiler werden generiert, bitte warten...");
 
-using SmallWindows = Form1Fixture;
+// Each small window on its own: a page and a plain window in the main window's place.
+class SmallWindows : public ::testing::Test {
+protected:
+    ComposedPage page;
+    QWidget mainWindow;
+};
 
 } // namespace
 
 TEST_F(SmallWindows, form4_title_line_follows_status_each_time_the_window_is_shown)
 {
-    int& status = window->Status;
-    status = 0;
-    Form4 form(*window);
+    Form4 form(page, mainWindow);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Fortschritt"));
     ASSERT_EQ(form.findChild<QLabel*>(QStringLiteral("Label1")), form.Label1());
     ASSERT_EQ(form.findChild<QLabel*>(QStringLiteral("lblProzent")), form.lblProzent());
@@ -43,7 +50,7 @@ TEST_F(SmallWindows, form4_title_line_follows_status_each_time_the_window_is_sho
     } showings[] = {{2, kLoading}, {3, kPassport}, {0, kPassport}, {2, kLoading}, {7, kLoading}};
     for (const auto& showing : showings) {
         SCOPED_TRACE(showing.status);
-        status = showing.status;
+        page.setProgress(showing.status);
         form.ProgressBar1()->setMaximum(40);
         form.ProgressBar1()->setValue(25);
         form.show();
@@ -55,8 +62,8 @@ TEST_F(SmallWindows, form4_title_line_follows_status_each_time_the_window_is_sho
 
 TEST_F(SmallWindows, form4_shows_the_hourglass_and_cannot_be_closed_by_the_user)
 {
-    window->Status = 2;
-    Form4 form(*window);
+    page.setProgress(ProgressTitle::LoadingPicture);
+    Form4 form(page, mainWindow);
     form.show();
     EXPECT_EQ(form.cursor().shape(), Qt::WaitCursor);
     EXPECT_FALSE(form.close());
@@ -64,9 +71,41 @@ TEST_F(SmallWindows, form4_shows_the_hourglass_and_cannot_be_closed_by_the_user)
     EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
 }
 
+TEST_F(SmallWindows, form2_shows_the_notice_of_the_message_code_and_ok_hands_back_to_the_main_window)
+{
+    const struct {
+        int code;
+        const char* text;
+        int slotAfterOk; // "page full" goes back one slot from slot 3
+    } rows[] = {
+        {MessageCode::PageFull, "Der Platz der zu bedruckenden Seite reicht nicht mehr für ein weiteres Bild aus.", 2},
+        {MessageCode::NoClipboardPicture, "Es befindet sich kein Bild in der Zwischenablage.", 3},
+    };
+    Form2 form(page, mainWindow);
+    for (const bool byClosing : {false, true}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.text);
+            while (page.currentSlot() < 3)
+                page.moveTo(page.currentSlot() + 1);
+            page.setMessage(row.code);
+            mainWindow.setEnabled(false);
+            form.show();
+            EXPECT_EQ(form.Text1()->toPlainText(), QString::fromUtf8(row.text));
+            if (byClosing)
+                form.close();
+            else
+                form.Command1()->click();
+            EXPECT_FALSE(form.isVisible());
+            EXPECT_TRUE(mainWindow.isEnabled());
+            EXPECT_EQ(page.currentSlot(), row.slotAfterOk);
+            EXPECT_EQ(page.message(), MessageCode::None);
+        }
+    }
+}
+
 TEST_F(SmallWindows, form5_ok_or_closing_hides_the_window_and_hands_back_to_the_main_window)
 {
-    Form5 form(*window);
+    Form5 form(mainWindow);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Über Kaleoform"));
     auto* text = form.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
     ASSERT_NE(text, nullptr);
@@ -79,20 +118,22 @@ TEST_F(SmallWindows, form5_ok_or_closing_hides_the_window_and_hands_back_to_the_
     EXPECT_EQ(ok->text(), QStringLiteral("OK"));
 
     for (const bool byClosing : {false, true}) {
-        window->setEnabled(false);
+        mainWindow.setEnabled(false);
+        mainWindow.hide();
         form.show();
         if (byClosing)
             form.close();
         else
             ok->click();
         EXPECT_FALSE(form.isVisible());
-        EXPECT_TRUE(window->isEnabled());
+        EXPECT_TRUE(mainWindow.isEnabled());
+        EXPECT_TRUE(mainWindow.isVisible());
     }
 }
 
 TEST_F(SmallWindows, form5_names_the_licence_the_missing_warranty_and_where_the_full_text_is)
 {
-    Form5 form(*window);
+    Form5 form(mainWindow);
     form.show();
     const QString text = form.Text1()->toPlainText();
     const char* const parts[] = {

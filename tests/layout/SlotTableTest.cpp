@@ -38,13 +38,15 @@ SlotTable filledTable(int n)
     SlotTable table;
     for (int k = 1; k <= n; ++k) {
         table.takePicture(k, sourceOf(k), numbered(k), turnedNumbered(k));
-        table.records()[std::size_t(k)].formats[2] = ImageSlot::kChosen;
-        table.records()[std::size_t(k)].rotate = 1;
+        SlotOptions options;
+        options.formats[2] = SlotOptions::kChosen;
+        options.rotate = 1;
+        table.setOptions(k, options);
     }
     return table;
 }
 
-std::vector<int> loadedNumbers(SlotTable& table)
+std::vector<int> loadedNumbers(const SlotTable& table)
 {
     std::vector<int> numbers;
     for (int i = 1; i <= table.loadedPictures().count(); ++i)
@@ -52,7 +54,7 @@ std::vector<int> loadedNumbers(SlotTable& table)
     return numbers;
 }
 
-std::vector<int> turnedNumbers(SlotTable& table)
+std::vector<int> turnedNumbers(const SlotTable& table)
 {
     std::vector<int> numbers;
     for (int i = 1; i <= table.turnedPictures().count(); ++i)
@@ -163,8 +165,9 @@ TEST(SlotTable, a_format_change_names_the_filled_slots_it_would_drop)
     SlotTable table = filledTable(4);
     const int formats[] = {k9x13, k10x10, k7x10, k10x13};
     for (int k = 1; k <= 4; ++k) {
-        table.records()[std::size_t(k)].formats = {};
-        table.records()[std::size_t(k)].formats[std::size_t(formats[k - 1] - 1)] = ImageSlot::kChosen;
+        SlotOptions options = table.slot(k).options();
+        options.formats = SlotOptions::onlyFormat(formats[k - 1]);
+        table.setOptions(k, options);
     }
     ASSERT_TRUE(table.filledSlotsDroppedBy(1, k9x13).empty()) << "the page as it is keeps all four";
     EXPECT_EQ(table.filledSlotsDroppedBy(1, k13x18), std::vector<int>{4});
@@ -177,7 +180,9 @@ TEST(SlotTable, a_format_change_names_the_filled_slots_it_would_drop)
 TEST(SlotTable, the_arrangement_sees_which_slots_are_filled_and_their_formats)
 {
     SlotTable table = filledTable(2);
-    table.records()[2].formats = {};
+    SlotOptions noFormat = table.slot(2).options();
+    noFormat.formats = {};
+    table.setOptions(2, noFormat);
     const auto inputs = table.arrangementInputs();
     EXPECT_TRUE(inputs[0].hasPicture);
     EXPECT_EQ(inputs[0].format, 3);

@@ -32,14 +32,16 @@ protected:
     void fill(int k, int format, std::uint8_t keepAspect = 0, std::uint8_t cutMarks = 0, std::uint8_t rotate = 0)
     {
         table.takePicture(k, QStringLiteral("/bilder/%1.jpg").arg(k), solid(QSize(288, 192)), solid(QSize(192, 288)));
-        ImageSlot& slot = table.records()[std::size_t(k)];
-        slot.formats = {};
-        slot.formats[std::size_t(format - 1)] = ImageSlot::kChosen;
-        slot.keepAspect = keepAspect;
-        slot.cutMarks = cutMarks;
-        slot.rotate = rotate;
+        table.setOptions(k, {keepAspect, cutMarks, rotate, SlotOptions::onlyFormat(format)});
     }
-    ImageSlot& slot(int k) { return table.records()[std::size_t(k)]; }
+    const ImageSlot& slot(int k) const { return table.slot(k); }
+    // Slot k's options changed by `change`, as the user changes them.
+    template <typename Change> void changeOptions(int k, Change change)
+    {
+        SlotOptions options = table.slot(k).options();
+        change(options);
+        table.setOptions(k, options);
+    }
 
     void arrange()
     {
@@ -171,7 +173,7 @@ TEST_P(CopyChoice, follows_the_drawing_group_of_the_arranged_page_and_the_rotate
     const CopyCase& c = GetParam();
     for (std::size_t i = 0; i < c.formats.size(); ++i)
         fill(int(i) + 1, c.formats[i]);
-    slot(c.slot).rotate = c.rotate;
+    changeOptions(c.slot, [&](SlotOptions& o) { o.rotate = c.rotate; });
     arrange();
     print();
     const std::vector<Call> drawn = pictures();
@@ -250,9 +252,8 @@ TEST_F(PagePrintJobTest, 7x10_in_slot_2_stands_upright_once_slot_3_was_dropped_w
     ASSERT_TRUE(slot(3).source.isEmpty());
     ASSERT_EQ(slot(3).chosenFormat(), k10x15);
 
-    slot(2).formats = {};
-    slot(2).formats[k7x10 - 1] = ImageSlot::kChosen;
-    slot(3).cutMarks = 1;
+    changeOptions(2, [](SlotOptions& o) { o.formats = SlotOptions::onlyFormat(k7x10); });
+    changeOptions(3, [](SlotOptions& o) { o.cutMarks = 1; });
     arrange();
     print();
     const std::vector<Call> drawn = pictures();
@@ -280,10 +281,14 @@ TEST_F(PagePrintJobTest, cut_marks_need_a_picture_and_a_place_on_the_page)
         table = SlotTable{};
         fill(1, k9x9, 0, 1);
         fill(2, k9x9, 0, 1);
-        if (row.emptySource)
-            slot(2).source.clear();
+        if (row.emptySource) {
+            // Dropped from an earlier page: the slot keeps its picture and options, not its source.
+            Arrangement dropped;
+            dropped.slot(2).outcome = SlotOutcome::Dropped;
+            table.dropFromPage(dropped);
+        }
         if (row.noFormat)
-            slot(2).formats = {};
+            changeOptions(2, [](SlotOptions& o) { o.formats = {}; });
         arrange();
         print();
         EXPECT_EQ(pictures().size(), row.pictures);

@@ -195,7 +195,7 @@ void mainWindow(Shots& shots, Program& program)
     settle(300);
     shots.window(window, QStringLiteral("hauptfenster.png"));
 
-    window.Status = 2;
+    window.page().setProgress(2);
     Form4& progress = window.form4();
     progress.show();
     progress.ProgressBar1()->setMaximum(100);

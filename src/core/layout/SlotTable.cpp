@@ -19,6 +19,11 @@ void SlotTable::takePicture(int k, const QString& source, const Picture& picture
     m_turned.add(k, turned);
 }
 
+void SlotTable::setOptions(int k, const SlotOptions& options)
+{
+    m_records[std::size_t(k)].setOptions(options);
+}
+
 void SlotTable::discard(int k)
 {
     if (k == kSlotCount) {

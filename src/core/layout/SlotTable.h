@@ -13,17 +13,17 @@
 // by 90° counter-clockwise. The lists are numbered like the slots but only hold items for the
 // slots that got a picture, so an emptied slot's items have to leave both lists together.
 //
-// The main window owns the one table of the program; the other windows read it through the
-// main window's `slots`, `ImageList1` and `ImageList2`.
+// The page being composed (ComposedPage) owns the one table of the program and hands it out
+// read-only; the windows read it through the main window's `slots`, `ImageList1` and
+// `ImageList2`.
 class SlotTable {
 public:
     static constexpr int kSlotCount = 4;
     using Records = std::array<ImageSlot, kSlotCount + 1>; // 1 … 4; element 0 stays empty
 
-    Records& records() { return m_records; }
     const Records& records() const { return m_records; }
-    ImageList& loadedPictures() { return m_loaded; }
-    ImageList& turnedPictures() { return m_turned; }
+    const ImageList& loadedPictures() const { return m_loaded; }
+    const ImageList& turnedPictures() const { return m_turned; }
 
     const ImageSlot& slot(int k) const { return m_records[std::size_t(k)]; }
     // Slot k's picture as loaded and turned, or nullptr when the lists hold no item k.
@@ -32,6 +32,9 @@ public:
 
     // Puts a picture and its turned copy into slot k, in place of the pictures the slot had.
     void takePicture(int k, const QString& source, const Picture& picture, const Picture& turned);
+
+    // Slot k's options and formats as the user set them; its picture stays.
+    void setOptions(int k, const SlotOptions& options);
 
     // Removes slot k's picture from the page: the filled slots after it move up one place
     // with their records and pictures, and the last of them is cleared. Slot 4 on its own

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "core/layout/ComposedPage.h"
+
+ComposedPage::ComposedPage(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void ComposedPage::moveTo(int k)
+{
+    if (k == m_current)
+        return;
+    m_current = k;
+    Q_EMIT currentSlotChanged(k);
+}
+
+void ComposedPage::takePicture(int k, const QString& source, const Picture& picture, const Picture& turned)
+{
+    m_slots.takePicture(k, source, picture, turned);
+    Q_EMIT slotChanged(k);
+}
+
+void ComposedPage::discard(int k)
+{
+    m_slots.discard(k);
+    // The slots after k moved up with their pictures.
+    for (int j = k; j <= kSlotCount; ++j)
+        Q_EMIT slotChanged(j);
+}
+
+void ComposedPage::setOptions(int k, const SlotOptions& options)
+{
+    if (m_slots.slot(k).options() == options)
+        return;
+    m_slots.setOptions(k, options);
+    Q_EMIT slotChanged(k);
+}
+
+void ComposedPage::releasePicturesOfEmptySlot(int k)
+{
+    const int loaded = m_slots.loadedPictures().count();
+    const int turned = m_slots.turnedPictures().count();
+    m_slots.releasePicturesOfEmptySlot(k);
+    if (m_slots.loadedPictures().count() != loaded || m_slots.turnedPictures().count() != turned)
+        Q_EMIT slotChanged(k);
+}
+
+const Arrangement& ComposedPage::arrange()
+{
+    const SlotTable::Records before = m_slots.records();
+    m_arrangement = arrangePage(m_slots.arrangementInputs());
+    m_slots.dropFromPage(m_arrangement);
+    for (int k = 1; k <= kSlotCount; ++k)
+        if (before[std::size_t(k)] != m_slots.slot(k))
+            Q_EMIT slotChanged(k);
+    Q_EMIT arranged();
+    return m_arrangement;
+}
+
+void ComposedPage::setMessage(int code)
+{
+    if (code == m_message)
+        return;
+    m_message = code;
+    Q_EMIT messageChanged(code);
+}
+
+void ComposedPage::setProgress(int title)
+{
+    if (title == m_progress)
+        return;
+    m_progress = title;
+    Q_EMIT progressChanged(title);
+}
