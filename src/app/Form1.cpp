@@ -96,6 +96,10 @@ void Form1::connectHandlers()
         connect(button, &QAbstractButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
 
     connect(&m_page, &ComposedPage::currentSlotChanged, this, [this] { showMovedToSlot(); });
+    connect(&m_page, &ComposedPage::slotTurned, this, [this](int k) {
+        if (k == aktuellesbild)
+            showTurnedTick();
+    });
     connect(&m_timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     // A menu item and its button always behave alike: the item presses the button.
     connect(c.öffnen, &QAction::triggered, this, [this] { Command1_Click(); });
@@ -107,6 +111,7 @@ void Form1::connectHandlers()
     connect(c.speichern_unter, &QAction::triggered, this, [this] { speichern_unter_Click(); });
     connect(c.ganzseitendruck, &QAction::triggered, this, [this] { ganzseitendruck_Click(); });
     connect(c.passbilddruck, &QAction::triggered, this, [this] { passbilddruck_Click(); });
+    connect(c.Bilder_automatisch_drehen, &QAction::triggered, this, [this] { Bilder_automatisch_drehen_Click(); });
 }
 
 // ---- Window events -------------------------------------------------------------------

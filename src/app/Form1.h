@@ -136,6 +136,8 @@ public:
     void speichern_unter_Click();
     void ganzseitendruck_Click();
     void passbilddruck_Click();
+    // "Extras → Bilder automatisch drehen": on or off as the item's tick shows, remembered.
+    void Bilder_automatisch_drehen_Click();
 
     // The model of the window's geometry, in twips before any rounding to pixels.
     TwipsRect windowTwips() const;
@@ -182,6 +184,11 @@ private:
     void readOrCreateSettings();
     void applySettings(const SettingsReadResult& settings);
     void writeSettings();
+    QString optionsPath() const;
+    void readOptions();
+    void writeOptions();
+    // The current slot's rotate tick as the turning rule set it.
+    void showTurnedTick();
     void takeIntoCurrentSlot(const QString& source, const Picture& picture);
     Picture turnWithProgress(const Picture& picture);
     // The progress window (Form4) under `title`, from 0 of `maximum` steps; then `done` steps.
@@ -218,7 +225,8 @@ private:
     bool m_firstActivation = true;
     bool m_settingsProblemTold = false; // the user heard once that the settings cannot be kept
     QString m_settingsPath;
-    bool m_slotLoading = false; // the controls are being filled from a slot
+    bool m_slotLoading = false;     // the controls are being filled from a slot
+    bool m_fillingControls = false; // the same, also where the handlers run
     int m_arrangementCount = 0;
     bool m_printing = false; // a print job runs
 };

@@ -169,6 +169,7 @@ struct MenuItemRow {
     const char* name;
     const char* caption;
     QKeySequence shortcut;
+    bool checkable = false; // an option of its own, set apart by a line
 };
 
 } // namespace
@@ -225,6 +226,7 @@ Form1Controls Form1Controls::create(QMainWindow& window, QWidget& central)
         {"Extras", "Bild_holen", "&Bild von Kamera holen", QKeySequence(Qt::CTRL | Qt::Key_K)},
         {"Extras", "ganzseitendruck", "&Ganzseitendruck", QKeySequence(Qt::CTRL | Qt::Key_F)},
         {"Extras", "passbilddruck", "&Passbilddruck", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {"Extras", "Bilder_automatisch_drehen", "Bilder &automatisch drehen", QKeySequence(), true},
         {"hilfe", "Index", "&Index", QKeySequence(Qt::Key_F1)},
         {"hilfe", "über", "Ü&ber Kaleoform V" KALEOFORM_VERSION, QKeySequence()},
     };
@@ -236,9 +238,12 @@ Form1Controls Form1Controls::create(QMainWindow& window, QWidget& central)
         for (const MenuItemRow& item : menuItems) {
             if (qstrcmp(item.menu, menuName) != 0)
                 continue;
+            if (item.checkable)
+                menu->addSeparator();
             QAction* action = menu->addAction(QString::fromUtf8(item.caption));
             action->setObjectName(QString::fromUtf8(item.name));
             action->setShortcut(item.shortcut);
+            action->setCheckable(item.checkable);
         }
     }
     const auto action = [&window](const char* name) { return window.findChild<QAction*>(QString::fromUtf8(name)); };
@@ -249,6 +254,7 @@ Form1Controls Form1Controls::create(QMainWindow& window, QWidget& central)
     c.Bild_holen = action("Bild_holen");
     c.ganzseitendruck = action("ganzseitendruck");
     c.passbilddruck = action("passbilddruck");
+    c.Bilder_automatisch_drehen = action("Bilder_automatisch_drehen");
     c.Index = action("Index");
     c.über = action("über");
     return c;

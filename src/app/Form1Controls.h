@@ -49,6 +49,7 @@ struct Form1Controls {
     QAction* Bild_holen = nullptr;
     QAction* ganzseitendruck = nullptr;
     QAction* passbilddruck = nullptr;
+    QAction* Bilder_automatisch_drehen = nullptr; // checkable
     QAction* Index = nullptr;
     QAction* über = nullptr;
 

@@ -95,10 +95,11 @@ void Form1::Einfügen()
         return;
     }
     takeIntoCurrentSlot(Form6::kClipboardMarker, form6().picEndbild);
-    // A pasted picture always starts unturned; the check box's handler only redraws.
+    // A pasted picture starts unturned, unless it was turned by its shape; the check box's
+    // handler only redraws.
     {
         const QScopedValueRollback loading(m_slotLoading, true);
-        m_controls.Check3->setValue(0);
+        m_controls.Check3->setValue(m_page.turnsPicturesByShape() ? currentSlot().rotate : 0);
     }
     Form_Activate();
 }

@@ -6,12 +6,15 @@
 #include <QGuiApplication>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalBlocker>
 
 #include "app/SettingsStorage.h"
 #include "app/WindowPlacement.h"
 #include "core/dialogs/Dialogs.h"
 #include "core/layout/PrintFormat.h"
+#include "core/settings/ProgramOptions.h"
 #include "core/settings/SettingsRecord.h"
+#include "platform/base/AtomicFile.h"
 #include "platform/base/FileSystemNames.h"
 #include "platform/base/GermanQuotes.h"
 #include "platform/base/PathInFolder.h"
@@ -19,6 +22,7 @@
 
 void Form1::readOrCreateSettings()
 {
+    readOptions();
     m_settingsPath = pathInFolder(m_settingsPath, ProgramFolders::kSettingsFileName);
     const SettingsStorage::Contents contents = SettingsStorage::read(m_settingsPath);
     switch (contents.state) {
@@ -95,4 +99,41 @@ void Form1::writeSettings()
                                QStringLiteral("Die Einstellungen können nicht in der Datei %1 gespeichert werden. %2")
                                    .arg(inGermanQuotes(FileSystemNames::displayed(m_settingsPath)), problem),
                                Dialogs::Buttons::Ok);
+}
+
+QString Form1::optionsPath() const
+{
+    return pathInFolder(m_services.folders.settingsFolder, ProgramFolders::kOptionsFileName);
+}
+
+void Form1::readOptions()
+{
+    const SettingsStorage::Contents contents = SettingsStorage::read(optionsPath());
+    const ProgramOptions options
+        = contents.state == SettingsStorage::State::Read ? ProgramOptions::fromText(contents.bytes) : ProgramOptions{};
+    m_page.setTurnsPicturesByShape(options.turnPicturesByShape);
+    const QSignalBlocker quiet(m_controls.Bilder_automatisch_drehen);
+    m_controls.Bilder_automatisch_drehen->setChecked(options.turnPicturesByShape);
+}
+
+void Form1::writeOptions()
+{
+    ProgramOptions options;
+    options.turnPicturesByShape = m_page.turnsPicturesByShape();
+    const QString path = optionsPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString problem = AtomicFile::write(path, options.toText());
+    if (problem.isEmpty())
+        return;
+    qWarning("Die Optionsdatei %s kann nicht geschrieben werden.", qPrintable(path));
+    m_services.dialogs.message(Dialogs::Icon::Warning, QStringLiteral("Einstellungen"),
+                               QStringLiteral("Die Optionen können nicht in der Datei %1 gespeichert werden. %2")
+                                   .arg(inGermanQuotes(FileSystemNames::displayed(path)), problem),
+                               Dialogs::Buttons::Ok);
+}
+
+void Form1::Bilder_automatisch_drehen_Click()
+{
+    m_page.setTurnsPicturesByShape(m_controls.Bilder_automatisch_drehen->isChecked());
+    writeOptions();
 }

@@ -82,6 +82,7 @@ void Form1::refuseSlot()
 // half-filled controls back into the current slot.
 void Form1::fillControlsFromSlot(ImageSlot slot)
 {
+    const QScopedValueRollback filling(m_fillingControls, true);
     const Form1Controls& c = m_controls;
     c.Text1->setText(FileSystemNames::displayed(slot.source));
     c.Check1->setValue(slot.keepAspect);
@@ -130,9 +131,19 @@ void Form1::Option_Click(int number)
         return;
     }
     if (!m_slotLoading) {
+        // A format shown for a slot is no choice of the user's: the turning rule stays out.
+        if (!m_fillingControls)
+            m_page.chooseFormat(aktuellesbild, number);
         LayoutDataPanel();
         SyncCurrentSlot();
     }
+}
+
+void Form1::showTurnedTick()
+{
+    // The check box's handler only redraws; the arrangement follows the change that turned.
+    const QScopedValueRollback loading(m_slotLoading, true);
+    m_controls.Check3->setValue(currentSlot().rotate);
 }
 
 // A format that leaves no room for a picture already on the page would take it off the page

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/settings/ProgramOptions.h"
 #include "core/settings/SettingsRecord.h"
 
 namespace {
@@ -103,3 +104,27 @@ TEST(SettingsRecord, a_place_that_cannot_be_a_window_is_not_usable)
 }
 
 } // namespace
+
+TEST(ProgramOptions, the_options_file_reads_back_what_was_written_and_forgives_other_text)
+{
+    for (const bool on : {false, true}) {
+        ProgramOptions options;
+        options.turnPicturesByShape = on;
+        EXPECT_EQ(ProgramOptions::fromText(options.toText()), options);
+    }
+    EXPECT_EQ(ProgramOptions{}.toText(), QByteArray("[Optionen]\nBilderAutomatischDrehen=0\n"));
+    const struct {
+        const char* text;
+        bool turn;
+    } rows[] = {
+        {"", false},
+        {"[Optionen]\r\nBilderAutomatischDrehen = 1\r\n", true},
+        {"BilderAutomatischDrehen=1\nBilderAutomatischDrehen=0\n", false},
+        {"BilderAutomatischDrehen=ja\n", false},
+        {"Unbekannt=1\n\xff", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(ProgramOptions::fromText(QByteArray(row.text)).turnPicturesByShape, row.turn);
+    }
+}

@@ -131,3 +131,40 @@ TEST_F(ComposedPageTest, the_message_and_progress_codes_announce_each_change)
     EXPECT_EQ(progress.at(0).at(0).toInt(), ProgressTitle::PassportPhotos);
     EXPECT_EQ(page.progress(), ProgressTitle::PassportPhotos);
 }
+
+TEST_F(ComposedPageTest, turning_by_shape_sets_the_tick_on_taking_a_picture_and_choosing_a_format)
+{
+    const Picture portrait = solid(QSize(20, 30));
+    const Picture portraitTurned = solid(QSize(30, 20));
+    QSignalSpy turned(&page, &ComposedPage::slotTurned);
+
+    // Off: nothing turns by itself.
+    page.takePicture(1, QStringLiteral("/bilder/hoch.jpg"), portrait, portraitTurned);
+    page.chooseFormat(1, k9x13);
+    EXPECT_EQ(page.slot(1).rotate, 0);
+
+    page.setTurnsPicturesByShape(true);
+    page.chooseFormat(1, k10x15);
+    EXPECT_EQ(page.slot(1).rotate, 1) << "a portrait photo stands up in its frame";
+    EXPECT_EQ(page.slot(1).chosenFormat(), k10x15);
+
+    // The user's own tick stays until the format changes again; a square format keeps it.
+    page.setOptions(1, {0, 0, 0, SlotOptions::onlyFormat(k10x15)});
+    page.chooseFormat(1, k13x13);
+    EXPECT_EQ(page.slot(1).rotate, 0);
+    page.chooseFormat(1, k9x13);
+    EXPECT_EQ(page.slot(1).rotate, 1);
+
+    // A landscape photo put into the slot takes the tick off again.
+    page.takePicture(1, QStringLiteral("/bilder/quer.jpg"), solid(QSize(30, 20)), solid(QSize(20, 30)));
+    EXPECT_EQ(page.slot(1).rotate, 0);
+
+    // Without a format there is no frame to go by.
+    page.takePicture(2, QStringLiteral("/bilder/hoch2.jpg"), portrait, portraitTurned);
+    EXPECT_EQ(page.slot(2).rotate, 0);
+
+    std::vector<int> turnedSlots;
+    for (const QList<QVariant>& arguments : turned)
+        turnedSlots.push_back(arguments.at(0).toInt());
+    EXPECT_EQ(turnedSlots, (std::vector<int>{1, 1, 1}));
+}

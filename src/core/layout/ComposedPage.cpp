@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "core/layout/ComposedPage.h"
 
+#include "core/layout/TurningRule.h"
+
 ComposedPage::ComposedPage(QObject* parent)
     : QObject(parent)
 {
@@ -18,6 +20,7 @@ void ComposedPage::takePicture(int k, const QString& source, const Picture& pict
 {
     m_slots.takePicture(k, source, picture, turned);
     Q_EMIT slotChanged(k);
+    turnByShape(k);
 }
 
 void ComposedPage::discard(int k)
@@ -34,6 +37,30 @@ void ComposedPage::setOptions(int k, const SlotOptions& options)
         return;
     m_slots.setOptions(k, options);
     Q_EMIT slotChanged(k);
+}
+
+void ComposedPage::chooseFormat(int k, int format)
+{
+    SlotOptions options = m_slots.slot(k).options();
+    options.formats = SlotOptions::onlyFormat(format);
+    setOptions(k, options);
+    turnByShape(k);
+}
+
+void ComposedPage::turnByShape(int k)
+{
+    const Picture* picture = m_slots.picture(k);
+    if (!m_turnByShape || !picture)
+        return;
+    const ImageSlot& slot = m_slots.slot(k);
+    const std::optional<std::uint8_t> rotate
+        = rotateForFrame(picture->himetric, slot.chosenFormat(), drawingGroup(m_slots.arrangementInputs(), k));
+    if (!rotate || *rotate == slot.rotate)
+        return;
+    SlotOptions options = slot.options();
+    options.rotate = *rotate;
+    setOptions(k, options);
+    Q_EMIT slotTurned(k);
 }
 
 void ComposedPage::releasePicturesOfEmptySlot(int k)

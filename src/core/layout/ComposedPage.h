@@ -41,24 +41,36 @@ public:
     void setOptions(int k, const SlotOptions& options);
     // Slot k, when it has no picture (any more), gives up what the image lists still hold for it.
     void releasePicturesOfEmptySlot(int k);
+    // Slot k takes print format `format` (1 … 9, 0 for none) by the user's choice.
+    void chooseFormat(int k, int format);
     // Arranges the page from the slots as they are now; a slot the page has no room for loses
     // its source.
     const Arrangement& arrange();
     void setMessage(int code);
     void setProgress(int title);
 
+    // Whether pictures are turned by their shape (TurningRule.h) when they come into a slot and
+    // when a slot's format is chosen; otherwise the rotate tick is the user's alone.
+    bool turnsPicturesByShape() const { return m_turnByShape; }
+    void setTurnsPicturesByShape(bool on) { m_turnByShape = on; }
+
 Q_SIGNALS:
     void currentSlotChanged(int k);
     // Slot k's record or its pictures changed.
     void slotChanged(int k);
+    // The turning rule set slot k's rotate tick.
+    void slotTurned(int k);
     void arranged();
     void messageChanged(int code);
     void progressChanged(int title);
 
 private:
+    void turnByShape(int k);
+
     SlotTable m_slots;
     int m_current = 1;
     int m_message = 0;
     int m_progress = 0;
     Arrangement m_arrangement;
+    bool m_turnByShape = false;
 };

@@ -40,6 +40,8 @@ struct ProgramFolders {
 
     // "Kaleoform V2.1.ini", named after the program's version.
     static const QString kSettingsFileName;
+    // "Kaleoform Optionen.ini" beside it: the options the 44-byte record has no room for.
+    static inline const QString kOptionsFileName = QStringLiteral("Kaleoform Optionen.ini");
     // The manual's folder inside the data folder of an installed tree, and beside the
     // executable of a copy that runs from its own folder.
     static inline const QString kHelpFolderName = QStringLiteral("hilfe");
