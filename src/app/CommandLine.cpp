@@ -56,8 +56,11 @@ QString helpText(const ProgramFolders& folders)
                           "  %1\n"
                           "      Fensterlage, Größe und Einstellungen des Hauptfensters\n"
                           "  %2\n"
+                          "      weitere Optionen, etwa „Extras → Bilder automatisch drehen“\n"
+                          "  %3\n"
                           "      die Bedienungsanleitung, im Programm mit F1 oder „Hilfe → Index“\n")
-        .arg(pathInFolder(folders.settingsFolder, ProgramFolders::kSettingsFileName), folders.helpFile);
+        .arg(pathInFolder(folders.settingsFolder, ProgramFolders::kSettingsFileName),
+             pathInFolder(folders.settingsFolder, ProgramFolders::kOptionsFileName), folders.helpFile);
 }
 
 QString versionText(const QString& version)

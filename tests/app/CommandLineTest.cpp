@@ -47,7 +47,7 @@ TEST(CommandLine, the_picture_to_open_is_the_first_argument_that_is_no_option)
         EXPECT_EQ(CommandLine::pictureFile(c.arguments), c.file) << c.arguments.join(' ').toStdString();
 }
 
-TEST(CommandLine, help_names_the_settings_file_and_the_manual_where_they_are)
+TEST(CommandLine, help_names_the_settings_files_and_the_manual_where_they_are)
 {
     ProgramFolders folders = ProgramFolders::inOneFolder(QStringLiteral("/usr/bin"));
     folders.settingsFolder = QStringLiteral("/home/anna/.config/Kaleoform");
@@ -57,6 +57,7 @@ TEST(CommandLine, help_names_the_settings_file_and_the_manual_where_they_are)
     EXPECT_TRUE(help.startsWith(QStringLiteral("Aufruf: kaleoform")));
     EXPECT_TRUE(help.contains(
         QStringLiteral("/home/anna/.config/Kaleoform/Kaleoform V" KALEOFORM_VERSION_MAJOR_MINOR ".ini\n")));
+    EXPECT_TRUE(help.contains(QStringLiteral("/home/anna/.config/Kaleoform/Kaleoform Optionen.ini\n")));
     EXPECT_TRUE(help.contains(QStringLiteral("/usr/share/kaleoform/hilfe/index.html\n")));
 }
 
