@@ -10,25 +10,17 @@
 #include <vector>
 
 #include "HostileBitmaps.h"
+#include "RecordWords.h"
 #include "platform/pictures/WmfPlayer.h"
 
 namespace {
+
+constexpr auto words = recordWords;
 
 // The target: 120 x 90 pixels showing a window of 1200 x 900 logical units, so ten units
 // make a pixel.
 const QSize kTarget(120, 90);
 const QRectF kWindow(0, 0, 1200, 900);
-
-// Parameter words of a record as a file stores them.
-QByteArray words(std::initializer_list<int> values)
-{
-    QByteArray bytes;
-    for (const int value : values) {
-        bytes.append(char(value & 0xFF));
-        bytes.append(char((value >> 8) & 0xFF));
-    }
-    return bytes;
-}
 
 // `count` points, x then y, made by `point`.
 QByteArray points(int count, const std::function<QPoint(int)>& point)

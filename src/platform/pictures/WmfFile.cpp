@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "platform/pictures/LittleEndian.h"
+#include "platform/pictures/WmfDrawingBounds.h"
 #include "platform/pictures/WmfPlayer.h"
 
 namespace {
@@ -76,7 +77,9 @@ std::optional<WmfFile> WmfFile::read(QByteArray data, QString* error)
     std::optional<QPointF> windowOrigin;
     std::optional<QSizeF> windowExtent;
     std::optional<quint16> mapMode;
+    WmfDrawingBounds drawn;
     const bool complete = file.forEachRecord([&](const WmfRecord& record) {
+        drawn.add(record);
         if (record.function == WmfFunction::SetWindowOrg && !windowOrigin && record.has(2))
             windowOrigin = QPointF(record.s16(1), record.s16(0));
         else if (record.function == WmfFunction::SetWindowExt && !windowExtent && record.has(2))
@@ -94,8 +97,8 @@ std::optional<WmfFile> WmfFile::read(QByteArray data, QString* error)
         file.m_frame = QRectF(topLeft, bottomRight);
         const quint16 inch = LittleEndian::u16(bytes, 14);
         perInch = inch != 0 ? inch : 1440.0;
-    } else if (windowExtent) {
-        file.m_frame = QRectF(windowOrigin.value_or(QPointF()), *windowExtent);
+    } else {
+        file.m_frame = windowExtent ? QRectF(windowOrigin.value_or(QPointF()), *windowExtent) : drawn.bounds();
         perInch = unitsPerInch(mapMode.value_or(1));
     }
     if (file.m_frame.width() == 0 || file.m_frame.height() == 0)

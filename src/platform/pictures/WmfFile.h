@@ -18,7 +18,8 @@
 //
 // A placeable header gives the frame (its bounding box) and the size (box ÷ units per inch ×
 // 2540). Without one, the first window origin and extent records give the frame, and the
-// mapping mode the units (twips for the anisotropic and isotropic modes).
+// mapping mode the units (twips for the anisotropic and isotropic modes). Without those
+// either, the box around what the records draw is the frame.
 class WmfFile {
 public:
     // Checks the headers and that the records lead, each within the file, to the end record.

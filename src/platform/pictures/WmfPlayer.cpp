@@ -11,6 +11,7 @@
 #include <numbers>
 
 #include "platform/pictures/Dib.h"
+#include "platform/pictures/WmfBlit.h"
 
 namespace {
 
@@ -681,46 +682,19 @@ void WmfPlayer::patternFill(const WmfRecord& record)
     }
 }
 
-// The three bitmap records differ in their fields before the bitmap; the two blits have a
-// form without a bitmap (a plain raster operation), told apart by the record's size.
 void WmfPlayer::drawBitmap(const WmfRecord& record)
 {
-    const qsizetype wordsWithoutBitmap = record.function >> 8;
-    QSizeF sourceSize;
-    QPointF source;
-    QRectF target;
-    qsizetype dibWord = 0;
-    switch (record.function) {
-    case WmfFunction::StretchDib:
-        if (record.u16(2) != 0) // palette indices instead of colours
-            return;
-        sourceSize = QSizeF(record.s16(4), record.s16(3));
-        source = reversedPointAt(record, 5);
-        target = QRectF(reversedPointAt(record, 9), QSizeF(record.s16(8), record.s16(7)));
-        dibWord = 11;
-        break;
-    case WmfFunction::DibStretchBlt:
-        if (record.params.size() <= wordsWithoutBitmap * 2)
-            return;
-        sourceSize = QSizeF(record.s16(3), record.s16(2));
-        source = reversedPointAt(record, 4);
-        target = QRectF(reversedPointAt(record, 8), QSizeF(record.s16(7), record.s16(6)));
-        dibWord = 10;
-        break;
-    default: // DibBitBlt
-        if (record.params.size() <= wordsWithoutBitmap * 2)
-            return;
-        source = reversedPointAt(record, 2);
-        sourceSize = QSizeF(record.s16(5), record.s16(4));
-        target = QRectF(reversedPointAt(record, 6), sourceSize);
-        dibWord = 8;
-        break;
-    }
-    if (record.u32(0) != kSrcCopy || sourceSize.isEmpty() || target.width() == 0 || target.height() == 0
+    const std::optional<WmfBlit> blit = readWmfBlit(record);
+    if (!blit)
+        return;
+    const QSizeF& sourceSize = blit->sourceSize;
+    const QPointF& source = blit->source;
+    const QRectF& target = blit->target;
+    if (blit->rasterOperation != kSrcCopy || sourceSize.isEmpty() || target.width() == 0 || target.height() == 0
         || !afford(m_budget.deviceArea(target.normalized())))
         return;
     // The whole bitmap is decoded, however little of it is shown.
-    const QByteArrayView dib = record.tail(dibWord);
+    const QByteArrayView dib = blit->dib;
     const std::optional<DibHeader> header = readDibHeader(dib);
     if (!header || !m_budget.decode(header->width * std::abs(header->height)))
         return;
