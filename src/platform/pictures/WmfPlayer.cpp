@@ -11,6 +11,7 @@
 #include <numbers>
 
 #include "platform/pictures/Dib.h"
+#include "platform/pictures/MetafileFont.h"
 #include "platform/pictures/WmfBlit.h"
 
 namespace {
@@ -140,55 +141,6 @@ double angleOnEllipse(const QRectF& box, const QPointF& point)
     const double x = (point.x() - centre.x()) / box.width();
     const double y = (point.y() - centre.y()) / box.height();
     return std::atan2(-y, x) * 180.0 / std::numbers::pi;
-}
-
-// Device pixels of a font of no given height: the size of a dialog font.
-constexpr double kDefaultTextPixels = 16;
-
-QFont::StyleHint styleHintOf(quint8 pitchAndFamily)
-{
-    switch (pitchAndFamily & 0xF0) {
-    case 0x10:
-        return QFont::Serif;
-    case 0x20:
-        return QFont::SansSerif;
-    case 0x30:
-        return QFont::TypeWriter;
-    case 0x40:
-        return QFont::Cursive;
-    case 0x50:
-        return QFont::Decorative;
-    default:
-        return QFont::AnyStyle;
-    }
-}
-
-QFont sizedFont(QFont font, double pixels, const QPaintDevice* device)
-{
-    font.setPointSizeF(pixels * 72.0 / device->logicalDpiY());
-    return font;
-}
-
-// The Qt font for a logical font whose logical units are `scale` device pixels high; at most
-// `tallest` pixels high. A positive height is the character cell's (ascent and descent), a
-// negative one the characters' own, which is the size Qt sets.
-QFont qtFontOf(const WmfFont& logical, double scale, double tallest, const QPaintDevice* device)
-{
-    QFont font(logical.face);
-    font.setStyleHint(styleHintOf(logical.pitchAndFamily));
-    font.setWeight(QFont::Weight(std::clamp(logical.weight == 0 ? 400 : logical.weight, 1, 1000)));
-    font.setItalic(logical.italic);
-    font.setUnderline(logical.underline);
-    font.setStrikeOut(logical.strikeOut);
-    double pixels = logical.height == 0 ? kDefaultTextPixels : std::abs(logical.height) * scale;
-    pixels = std::clamp(pixels, 0.1, tallest);
-    font = sizedFont(font, pixels, device);
-    if (logical.height > 0) {
-        const double cell = QFontMetricsF(font, device).height();
-        if (cell > 0)
-            font = sizedFont(font, std::clamp(pixels * pixels / cell, 0.1, tallest), device);
-    }
-    return font;
 }
 
 } // namespace
@@ -726,7 +678,7 @@ void WmfPlayer::drawText(const WmfText& text)
         return;
     // Finding a font takes longer than drawing a short string: the font of the last text is kept.
     if (!m_textFont || m_textFont->selection != m_state.fontSelection || m_textFont->scale != scaleY) {
-        const QFont made = qtFontOf(m_state.font, scaleY, tallest, m_painter.device());
+        const QFont made = metafileFont(m_state.font, scaleY, tallest, m_painter.device());
         m_textFont.emplace(TextFont{m_state.fontSelection, scaleY, made, QFontMetricsF(made, m_painter.device())});
     }
     const QFont& font = m_textFont->font;
