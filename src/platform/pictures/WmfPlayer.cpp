@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/pictures/WmfPlayer.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -11,7 +10,7 @@
 #include <numbers>
 
 #include "platform/pictures/Dib.h"
-#include "platform/pictures/MetafileFont.h"
+#include "platform/pictures/MetafileTextDrawer.h"
 #include "platform/pictures/WmfBlit.h"
 
 namespace {
@@ -665,88 +664,12 @@ void WmfPlayer::drawBitmap(const WmfRecord& record)
     m_painter.drawImage(target.normalized(), part);
 }
 
-// A device context draws text upright in device space, whatever way the window's axes point:
-// the font's height maps to device pixels, its escapement turns the baseline counter-clockwise
-// on the screen, and the alignment says which point of the text box is the reference point.
 void WmfPlayer::drawText(const WmfText& text)
 {
-    const QTransform& transform = m_painter.transform();
-    const double scaleX = std::abs(transform.m11());
-    const double scaleY = std::abs(transform.m22());
-    const double tallest = 2 * std::hypot(m_viewport.width(), m_viewport.height());
-    if (m_budget.spent())
-        return;
-    // Finding a font takes longer than drawing a short string: the font of the last text is kept.
-    if (!m_textFont || m_textFont->selection != m_state.fontSelection || m_textFont->scale != scaleY) {
-        const QFont made = metafileFont(m_state.font, scaleY, tallest, m_painter.device());
-        m_textFont.emplace(TextFont{m_state.fontSelection, scaleY, made, QFontMetricsF(made, m_painter.device())});
-    }
-    const QFont& font = m_textFont->font;
-    const QFontMetricsF& metrics = m_textFont->metrics;
-
-    QList<double> advances;
-    double width = 0;
-    for (qsizetype i = 0; i < text.text.size(); ++i) {
-        const double advance
-            = text.advances.isEmpty() ? metrics.horizontalAdvance(text.text[i]) : text.advances[i] * scaleX;
-        advances.append(advance);
-        width += advance;
-    }
-    if (m_state.font.width != 0 && text.advances.isEmpty()) {
-        // Ask for the width through spacing: stretching a font does not work for every face.
-        width = 0;
-        const double wanted = std::abs(m_state.font.width) * scaleX / std::max(0.1, metrics.averageCharWidth());
-        for (double& advance : advances) {
-            advance *= std::clamp(wanted, 0.01, 100.0);
-            width += advance;
-        }
-    }
-
-    const quint16 align = m_state.textAlign;
-    const bool fromCurrent = align & WmfTextAlign::UpdateCurrentPosition;
-    const QPointF reference = transform.map(fromCurrent ? m_state.position : text.origin);
-    double left = 0;
-    if ((align & WmfTextAlign::HorizontalMask) == WmfTextAlign::Right)
-        left = -width;
-    else if ((align & WmfTextAlign::HorizontalMask) == WmfTextAlign::Centre)
-        left = -width / 2;
-    double baseline = metrics.ascent(); // top
-    if ((align & WmfTextAlign::VerticalMask) == WmfTextAlign::Baseline)
-        baseline = 0;
-    else if ((align & WmfTextAlign::VerticalMask) == WmfTextAlign::Bottom)
-        baseline = -metrics.descent();
-    const QRectF cell(left, baseline - metrics.ascent(), width, metrics.ascent() + metrics.descent());
-
-    QTransform placed;
-    placed.translate(reference.x(), reference.y());
-    placed.rotate(-m_state.font.escapement / 10.0);
-    if (!afford(m_budget.textWork(placed.mapRect(cell), text.text.size())
-                + (text.opaqueBox ? m_budget.deviceArea(text.box) : 0)))
-        return;
-
-    m_painter.save();
-    if (text.opaqueBox)
-        m_painter.fillRect(text.box, m_state.backgroundColour);
-    if (text.clipped)
-        m_painter.setClipRect(text.box, Qt::IntersectClip);
-    m_painter.setTransform(placed);
-    if (m_state.opaqueBackground)
-        m_painter.fillRect(cell, m_state.backgroundColour);
-    m_painter.setFont(font);
-    m_painter.setPen(m_state.textColour);
-    double x = left;
-    for (qsizetype i = 0; i < text.text.size(); ++i) {
-        m_painter.drawText(QPointF(x, baseline), QString(text.text[i]));
-        x += advances[i];
-    }
-    m_painter.restore();
-
-    if (fromCurrent) {
-        // The current position moves on to the end of the text.
-        const QPointF end = placed.map(QPointF(left + width, 0)) - placed.map(QPointF(left, 0));
-        bool invertible = false;
-        const QTransform back = transform.inverted(&invertible);
-        if (invertible)
-            m_state.position = back.map(reference + end);
-    }
+    const MetafileTextStyle style{m_state.font,       m_state.fontSelection,    m_state.textAlign,
+                                  m_state.textColour, m_state.backgroundColour, m_state.opaqueBackground};
+    const std::optional<QPointF> moved = m_text.draw(m_painter, m_budget, m_viewport, style, m_state.position, text,
+                                                     [this](double work) { return afford(work); });
+    if (moved)
+        m_state.position = *moved;
 }

@@ -2,8 +2,6 @@
 #pragma once
 
 #include <QBrush>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QPen>
 #include <QPointF>
 #include <QPolygonF>
@@ -16,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/pictures/MetafileTextDrawer.h"
 #include "platform/pictures/WmfBudget.h"
 #include "platform/pictures/WmfRecord.h"
 #include "platform/pictures/WmfText.h"
@@ -104,11 +103,5 @@ private:
     WmfBudget m_budget;
     int m_recordsDrawn = 0;
     quint64 m_fontSelections = 0;
-    struct TextFont {
-        quint64 selection;
-        double scale;
-        QFont font;
-        QFontMetricsF metrics;
-    };
-    std::optional<TextFont> m_textFont;
+    MetafileTextDrawer m_text;
 };
