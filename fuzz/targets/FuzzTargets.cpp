@@ -14,7 +14,6 @@
 #include "core/settings/SettingsRecord.h"
 #include "core/units/TwipsRect.h"
 #include "platform/pictures/EmfFile.h"
-#include "platform/pictures/EmfRecordLimit.h"
 #include "platform/pictures/LittleEndian.h"
 #include "platform/pictures/PictureFile.h"
 #include "platform/pictures/WmfFile.h"
@@ -131,8 +130,6 @@ bool emfFile(QByteArrayView input)
                 return false;
             continue;
         }
-        if (!EmfFile::read(EmfRecordLimit::limited(bytes), &error))
-            return false;
         return drawsSmall(*emf);
     }
     return true;

@@ -18,9 +18,8 @@ bool pictureFile(QByteArrayView input);
 // as records after a standard header; drawn small.
 bool wmfPlayer(QByteArrayView input);
 
-// The EMF path on its own: the reader, the record limit (its output must read again) and the
-// drawing through the converter; the bytes as a whole file and, when they are none, as records
-// after a header.
+// The EMF reader and player on their own: the bytes as a whole file and, when they are none,
+// as records after a header; drawn small.
 bool emfFile(QByteArrayView input);
 
 // The 44-byte settings record and the window place made of it: a decoded record encodes to the

@@ -72,7 +72,7 @@ QString Form5::notice()
                           "Programms und auf Debian-Systemen in /usr/share/common-licenses/GPL-2; die Lizenzen "
                           "aller Teile des Pakets nennt /usr/share/doc/kaleoform/copyright.\n"
                           "\n"
-                          "Kaleoform verwendet Qt 6 (GNU LGPL, Version 3), CUPS, SANE, libheif und libemf2svg; "
+                          "Kaleoform verwendet Qt 6 (GNU LGPL, Version 3), CUPS, SANE und libheif; "
                           "deren Lizenzen liegen den Paketen Ihres Systems bei.\n"
                           "\n"
                           "Probleme melden: Beschreiben Sie bitte, was Sie getan haben, was geschehen ist und was Sie "

@@ -79,8 +79,6 @@ TEST_P(MetafileRenderTest, draws_each_shape_in_its_colour)
     }
 }
 
-// libemf2svg offsets a bitmap's size by the window origin, so EMF bitmaps are checked only
-// in drawings whose origin is zero.
 INSTANTIATE_TEST_SUITE_P(
     Kinds, MetafileRenderTest,
     ::testing::Values(
@@ -92,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         MetafileCase{"wmf_curves", MetafileFixture::curves, "e.wmf", placeableWmf, QPoint(200, 100), true, QSize()},
         MetafileCase{"emf", MetafileFixture::standard, "c.emf", writeEmf, QPoint(0, 0), true, QSize()},
         MetafileCase{"emf_reduced", MetafileFixture::standard, "c.emf", writeEmf, QPoint(0, 0), true, QSize(200, 90)},
-        MetafileCase{"emf_with_origin", MetafileFixture::standard, "d.emf", writeEmf, QPoint(1000, 2000), false,
+        MetafileCase{"emf_with_origin", MetafileFixture::standard, "d.emf", writeEmf, QPoint(1000, 2000), true,
                      QSize()},
         MetafileCase{"emf_curves", MetafileFixture::curves, "f.emf", writeEmf, QPoint(200, 100), true, QSize()}),
     [](const ::testing::TestParamInfo<MetafileCase>& info) { return std::string(info.param.name); });

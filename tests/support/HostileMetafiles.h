@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QSize>
 
-// Metafiles that make a player or converter do much work from few bytes, written record by
+// Metafiles that make a player do much work from few bytes, written record by
 // record without any library, for tests, the hostile-file benchmark and the fuzzers' seeds.
 // Every drawing is 12.5 x 9.375 inches (1440 units per inch, 1200 x 900 pixels at 96 dpi, the
 // largest a picture is prepared at). Every function returns the whole file.

@@ -2,15 +2,10 @@
 #include "platform/pictures/EmfFile.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
 
-#include <emf2svg.h>
+#include <cmath>
 
-#include <cstdlib>
-#include <memory>
-
-#include "platform/pictures/BoundedPainting.h"
-#include "platform/pictures/EmfRecordLimit.h"
+#include "platform/pictures/EmfPlayer.h"
 #include "platform/pictures/LittleEndian.h"
 
 namespace {
@@ -39,9 +34,19 @@ bool recordsReachEnd(QByteArrayView bytes)
     return false;
 }
 
-struct FreeDeleter {
-    void operator()(char* memory) const { std::free(memory); }
-};
+// Pixels per millimetre of the reference device: its size in pixels over its size in
+// micrometres (the longer header) or millimetres; 96 per inch when the header gives neither.
+QSizeF pixelsPerMillimetre(QByteArrayView header, qsizetype headerSize)
+{
+    const auto per = [&](qsizetype pixelsAt, qsizetype millimetresAt, qsizetype micrometresAt) {
+        const double pixels = LittleEndian::s32(header, pixelsAt);
+        const double micrometres = headerSize >= 108 ? LittleEndian::s32(header, micrometresAt) : 0;
+        const double millimetres = micrometres > 0 ? micrometres / 1000 : LittleEndian::s32(header, millimetresAt);
+        const double ratio = pixels / millimetres;
+        return pixels > 0 && millimetres > 0 && std::isfinite(ratio) ? ratio : 96 / 25.4;
+    };
+    return QSizeF(per(72, 80, 100), per(76, 84, 104));
+}
 
 } // namespace
 
@@ -72,41 +77,40 @@ std::optional<EmfFile> EmfFile::read(QByteArray data, QString* error)
         return fail(QStringLiteral("Die EMF-Datei gibt ihre Größe nicht an."));
 
     EmfFile file;
-    file.m_data = std::move(data);
     file.m_himetric = QSizeF(width, height);
+    // The frame in the reference device's pixels: what the picture shows.
+    const qsizetype headerSize = LittleEndian::u32(bytes, 4);
+    file.m_pixelsPerMillimetre = pixelsPerMillimetre(bytes, headerSize);
+    const QPointF frameTopLeft(LittleEndian::s32(bytes, 24), LittleEndian::s32(bytes, 28));
+    const QPointF frameBottomRight(LittleEndian::s32(bytes, 32), LittleEndian::s32(bytes, 36));
+    const QSizeF perHimetric = file.m_pixelsPerMillimetre / 100;
+    file.m_frame
+        = QRectF(QPointF(frameTopLeft.x() * perHimetric.width(), frameTopLeft.y() * perHimetric.height()),
+                 QPointF(frameBottomRight.x() * perHimetric.width(), frameBottomRight.y() * perHimetric.height()));
+    file.m_objectCount = LittleEndian::u16(bytes, 56);
+    file.m_data = std::move(data);
     return file;
 }
 
 QImage EmfFile::render(QSize size) const
 {
-    // The converter takes its input as a writable buffer; give it a copy of its own, cut to
-    // what it may be given.
-    QByteArray input = EmfRecordLimit::limited(m_data);
-    input.detach();
-    char noNamespace[] = "";
-    generatorOptions options{};
-    options.nameSpace = noNamespace;
-    options.verbose = false;
-    // Dual files carry complete plain EMF records besides EMF+; the converter's EMF side is
-    // the more complete one.
-    options.emfplus = false;
-    options.svgDelimiter = true;
-    char* output = nullptr;
-    size_t outputLength = 0;
-    emf2svg(input.data(), size_t(input.size()), &output, &outputLength, &options);
-    const std::unique_ptr<char, FreeDeleter> svgText(output);
-    if (!output || outputLength == 0)
-        return {};
-
-    QSvgRenderer svg(QByteArray(output, qsizetype(outputLength)));
-    if (!svg.isValid())
-        return {};
     QImage image(size, QImage::Format_RGB32);
     if (image.isNull())
         return image;
     image.fill(Qt::white);
-    BoundedPainting bounded(image);
-    QPainter painter(&bounded);
-    svg.render(&painter, QRectF(QPointF(), QSizeF(size)));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QByteArrayView bytes(m_data);
+    EmfPlayer player(painter, m_frame, m_pixelsPerMillimetre, QSizeF(size), m_objectCount);
+    qsizetype at = 0;
+    while (bytes.size() - at >= kRecordHeaderSize) {
+        const quint32 type = LittleEndian::u32(bytes, at);
+        const quint32 recordSize = LittleEndian::u32(bytes, at + 4);
+        if (type == kEofType)
+            break;
+        player.play({type, bytes.sliced(at, recordSize)});
+        at += recordSize;
+    }
     return image;
 }

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QImage>
+#include <QRectF>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
@@ -11,12 +12,9 @@
 #include <optional>
 
 // An enhanced metafile (.emf) held in memory. Its size comes from the header's frame, which
-// is in himetric already; drawing goes through libemf2svg to SVG and Qt Svg to a QImage. The
-// work is bounded whatever the file holds: the converter gets at most what EmfRecordLimit
-// allows, and painting stops once its calls have spent the budget of a BoundedPainting.
-//
-// libemf2svg misplaces bitmaps (StretchDIBits) when the window origin is not at zero: it
-// offsets their size as if it were a point, so such bitmaps come out empty.
+// is in himetric already, and the frame is what the picture shows (the bounds only say where
+// the records drew). Drawing plays the records with our own EmfPlayer onto a QImage, its work
+// bounded as the WMF player's.
 class EmfFile {
 public:
     // Checks the header and that the records lead, each within the file, to the end record.
@@ -36,4 +34,7 @@ private:
 
     QByteArray m_data;
     QSizeF m_himetric;
+    QRectF m_frame; // in the reference device's pixels
+    QSizeF m_pixelsPerMillimetre;
+    quint16 m_objectCount = 0;
 };
