@@ -72,6 +72,16 @@ QByteArray clip(int type, const QRect& r)
 {
     return record(type, {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
 }
+// A geometric pen (ExtCreatePen) 100 units wide, dashed, of `brushStyle` (1 is hollow).
+QByteArray dashedPen(int index, int brushStyle)
+{
+    return record(95, {index, 0, 0, 0, 0, 0x00010001, 100, brushStyle, colourRef(kRed), 0, 0});
+}
+// A pie of the ellipse filling the frame, from three o'clock to twelve o'clock.
+QByteArray pieToTwelve()
+{
+    return record(47, {0, 0, 1000, 750, 1000, 375, 500, 0});
+}
 } // namespace Rec
 
 QImage draw(const QList<QByteArray>& records, const QRect& frame = kFrame, const QRect& bounds = kBounds)
@@ -194,7 +204,26 @@ INSTANTIATE_TEST_SUITE_P(
         DrawingCase{"outline_without_fill",
                     {Rec::select(0x80000005), Rec::rectangle(QRect(100, 100, 800, 500))},
                     {},
-                    {{50, 35}}}),
+                    {{50, 35}}},
+        DrawingCase{
+            "dashed_pen",
+            {Rec::select(0x80000005), Rec::dashedPen(1, 0), Rec::select(1), Rec::rectangle(QRect(100, 100, 800, 500))},
+            {{20, 10}},
+            {{50, 35}}},
+        // A pen of a hollow brush draws nothing, whatever its line style.
+        DrawingCase{
+            "dashed_pen_of_a_hollow_brush",
+            {Rec::select(0x80000005), Rec::dashedPen(1, 1), Rec::select(1), Rec::rectangle(QRect(100, 100, 800, 500))},
+            {},
+            {{20, 10}, {50, 10}, {80, 10}, {10, 30}}},
+        DrawingCase{"pie_counter_clockwise",
+                    {Rec::noPen(), Rec::brush(1, kRed), Rec::select(1), Rec::pieToTwelve()},
+                    {{75, 25}},
+                    {{25, 25}, {25, 50}, {75, 50}}},
+        DrawingCase{"pie_clockwise",
+                    {record(57, {2}), Rec::noPen(), Rec::brush(1, kRed), Rec::select(1), Rec::pieToTwelve()},
+                    {{25, 25}, {25, 50}, {75, 50}},
+                    {{75, 25}}}),
     [](const ::testing::TestParamInfo<DrawingCase>& info) { return std::string(info.param.name); });
 
 // Clip art draws a picture with a hole through two bitmaps: the mask with SRCAND (black where

@@ -5,15 +5,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "platform/base/Windows1252.h"
 #include "platform/pictures/Dib.h"
 #include "platform/pictures/EmfBitmap.h"
+#include "platform/pictures/MetafileArc.h"
+#include "platform/pictures/MetafileBrush.h"
+#include "platform/pictures/MetafilePen.h"
+#include "platform/pictures/MetafileRasterOperation.h"
 
 namespace {
 
-constexpr std::size_t kMaxSavedStates = 1000;
 constexpr int kMaxClipChanges = 256; // each change may make the clip path more complex
 constexpr quint32 kMaxObjects = 0xFFFF;
 constexpr quint32 kStockObject = 0x80000000;
@@ -24,49 +26,8 @@ constexpr qsizetype kMostPointsInOneStroke = 64;
 constexpr qsizetype kPiecePoints = 32;
 constexpr qsizetype kMostCharacters = 1 << 16;
 
-namespace Rop {
-constexpr quint32 kSrcCopy = 0x00CC0020;
-constexpr quint32 kSrcPaint = 0x00EE0086;
-constexpr quint32 kSrcAnd = 0x008800C6;
-constexpr quint32 kSrcInvert = 0x00660046;
-constexpr quint32 kNotSrcCopy = 0x00330008;
-constexpr quint32 kPatCopy = 0x00F00021;
-constexpr quint32 kBlackness = 0x00000042;
-constexpr quint32 kWhiteness = 0x00FF0062;
-} // namespace Rop
-
 // Clip modes of regions and paths.
 enum ClipMode : quint32 { And = 1, Or = 2, Xor = 3, Diff = 4, Copy = 5 };
-
-Qt::BrushStyle hatchStyle(quint32 hatch)
-{
-    static constexpr Qt::BrushStyle kHatches[]
-        = {Qt::HorPattern, Qt::VerPattern, Qt::FDiagPattern, Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
-    return hatch < std::size(kHatches) ? kHatches[hatch] : Qt::SolidPattern;
-}
-
-// A LOGBRUSH: style, colour and hatch; pattern brushes come by records of their own.
-QBrush logBrush(quint32 style, const QColor& colour, quint32 hatch)
-{
-    switch (style) {
-    case 1:
-        return Qt::NoBrush;
-    case 2:
-        return QBrush(colour, hatchStyle(hatch));
-    default:
-        return QBrush(colour);
-    }
-}
-
-// Angle in degrees, counter-clockwise from three o'clock, of the ray from the centre of
-// `box` through `point`, measured on the ellipse as QPainterPath::arcTo() counts angles.
-double angleOnEllipse(const QRectF& box, const QPointF& point)
-{
-    const QPointF centre = box.center();
-    const double x = (point.x() - centre.x()) / box.width();
-    const double y = (point.y() - centre.y()) / box.height();
-    return std::atan2(-y, x) * 180.0 / std::numbers::pi;
-}
 
 QTransform transformAt(const EmfRecord& record, qsizetype offset)
 {
@@ -109,14 +70,6 @@ EmfPlayer::EmfPlayer(QPainter& painter, const QRectF& frame, QSizeF pixelsPerMil
     m_objects.resize(std::min(objectCount, kMaxObjects));
     m_painter.setBrush(m_state.brush);
     applyTransform();
-}
-
-EmfPlayer::~EmfPlayer()
-{
-    while (!m_saved.empty()) {
-        m_saved.pop_back();
-        m_painter.restore();
-    }
 }
 
 void EmfPlayer::play(const EmfRecord& record)
@@ -185,7 +138,7 @@ void EmfPlayer::play(const EmfRecord& record)
         createObject(record.u32(8), penFrom(record, true));
         break;
     case EmfType::CreateBrushIndirect:
-        createObject(record.u32(8), logBrush(record.u32(12), record.colour(16), record.u32(20)));
+        createObject(record.u32(8), metafileBrush(record.u32(12), record.colour(16), record.u32(20)));
         break;
     case EmfType::CreateMonoBrush:
     case EmfType::CreateDibPatternBrushPt:
@@ -217,10 +170,10 @@ void EmfPlayer::play(const EmfRecord& record)
         deleteObject(record.u32(8));
         break;
     case EmfType::SaveDc:
-        saveState();
+        m_saved.save(m_state);
         break;
     case EmfType::RestoreDc:
-        restoreState(record.s32(8));
+        m_saved.restore(record.s32(8), m_state);
         break;
     case EmfType::MoveToEx:
         s.position = record.pointL(8);
@@ -449,32 +402,9 @@ void EmfPlayer::deleteObject(quint32 index)
 {
     if (index >= m_objects.size())
         return;
-    if (const QBrush* brush = std::get_if<QBrush>(&m_objects[index]); brush && brush->style() == Qt::TexturePattern)
-        m_budget.giveBack(qint64(brush->textureImage().width()) * brush->textureImage().height() * 4);
+    if (const QBrush* brush = std::get_if<QBrush>(&m_objects[index]))
+        releasePattern(m_budget, *brush);
     m_objects[index] = std::monostate();
-}
-
-void EmfPlayer::saveState()
-{
-    if (m_saved.size() >= kMaxSavedStates)
-        return;
-    m_saved.push_back(m_state);
-    m_painter.save();
-}
-
-// A negative number goes back that many saved states; a positive one to the state that
-// SaveDC numbered so (the first save is 1).
-void EmfPlayer::restoreState(qint32 which)
-{
-    const qint64 depth = qint64(m_saved.size());
-    const qint64 keep = which < 0 ? depth + which : qint64(which) - 1;
-    if (which == 0 || keep < 0 || keep >= depth)
-        return;
-    while (qint64(m_saved.size()) > keep) {
-        m_state = m_saved.back();
-        m_saved.pop_back();
-        m_painter.restore();
-    }
 }
 
 // Left multiplication applies the given transform before the current one.
@@ -506,50 +436,9 @@ QPen EmfPlayer::penFrom(const EmfRecord& record, bool extended) const
     const double width = extended ? record.u32(32) : std::abs(record.s32(16));
     const QColor colour = record.colour(extended ? 40 : 24);
     const bool geometric = !extended || (style & 0x000F0000) == 0x00010000;
-    QPen pen(colour, geometric ? width : 0);
+    QPen pen = metafilePen(colour, geometric ? width : 0, style);
     if (extended && record.u32(36) == 1) // a hollow brush draws nothing
         pen.setStyle(Qt::NoPen);
-    switch (style & 0x0F) {
-    case 1:
-        pen.setStyle(Qt::DashLine);
-        break;
-    case 2:
-        pen.setStyle(Qt::DotLine);
-        break;
-    case 3:
-        pen.setStyle(Qt::DashDotLine);
-        break;
-    case 4:
-        pen.setStyle(Qt::DashDotDotLine);
-        break;
-    case 5:
-        pen.setStyle(Qt::NoPen);
-        break;
-    default:
-        break;
-    }
-    switch (style & 0x0F00) {
-    case 0x0100:
-        pen.setCapStyle(Qt::SquareCap);
-        break;
-    case 0x0200:
-        pen.setCapStyle(Qt::FlatCap);
-        break;
-    default:
-        pen.setCapStyle(Qt::RoundCap);
-        break;
-    }
-    switch (style & 0xF000) {
-    case 0x1000:
-        pen.setJoinStyle(Qt::BevelJoin);
-        break;
-    case 0x2000:
-        pen.setJoinStyle(Qt::MiterJoin);
-        break;
-    default:
-        pen.setJoinStyle(Qt::RoundJoin);
-        break;
-    }
     return pen;
 }
 
@@ -558,16 +447,9 @@ QPen EmfPlayer::penFrom(const EmfRecord& record, bool extended) const
 // pattern draws its set bits in the text colour and the others in the background colour.
 QBrush EmfPlayer::patternBrushFrom(const EmfRecord& record)
 {
-    const QByteArray dib = EmfBitmap::dibAt(record, 16);
-    const std::optional<DibHeader> header = readDibHeader(dib);
-    const qint64 pixels = header ? header->width * std::abs(header->height) : 0;
-    if (!header || !m_budget.keep(pixels * 4))
+    QImage pattern = decodePattern(m_budget, EmfBitmap::dibAt(record, 16));
+    if (pattern.isNull())
         return QBrush(Qt::NoBrush);
-    QImage pattern = m_budget.decode(pixels) ? dibToImage(dib) : QImage();
-    if (pattern.isNull()) {
-        m_budget.giveBack(pixels * 4);
-        return QBrush(Qt::NoBrush);
-    }
     if (record.type == EmfType::CreateMonoBrush && pattern.colorCount() == 2) {
         pattern.setColor(0, m_state.text.textColour.rgb());
         pattern.setColor(1, m_state.text.backgroundColour.rgb());
@@ -705,22 +587,15 @@ void EmfPlayer::drawArc(const EmfRecord& record)
     const QRectF box = record.rectL(8).normalized();
     if (box.isEmpty())
         return;
-    const double start = angleOnEllipse(box, record.pointL(24));
-    double sweep = angleOnEllipse(box, record.pointL(32)) - start;
-    if (m_state.clockwise) {
-        if (sweep >= 0)
-            sweep -= 360.0;
-    } else if (sweep <= 0) {
-        sweep += 360.0;
-    }
+    const MetafileArc arc = arcBetweenRays(box, record.pointL(24), record.pointL(32), m_state.clockwise);
     QPainterPath shape;
     if (record.type == EmfType::Pie)
         shape.moveTo(box.center());
     else if (record.type == EmfType::ArcTo)
         shape.moveTo(m_state.position);
     else
-        shape.arcMoveTo(box, start);
-    shape.arcTo(box, start, sweep);
+        shape.arcMoveTo(box, arc.start);
+    shape.arcTo(box, arc.start, arc.sweep);
     if (record.type == EmfType::ArcTo) {
         m_state.position = shape.currentPosition();
         if (m_inPath) {
@@ -893,7 +768,7 @@ namespace {
 struct BitmapPlacement {
     QRectF target;
     QRectF source;
-    quint32 operation = Rop::kSrcCopy;
+    quint32 operation = RasterOperation::kSrcCopy;
     qsizetype bitmapFields = 0;  // offset of the bitmap's four fields
     bool rowsFromBottom = false; // the source's rows count from a bottom-up bitmap's last row
 };
@@ -909,7 +784,7 @@ BitmapPlacement placementOf(const EmfRecord& record)
         placed.source = QRectF(record.pointL(32), sourceSize);
         placed.target = QRectF(
             target, record.type == EmfType::StretchDiBits ? QSizeF(record.s32(72), record.s32(76)) : sourceSize);
-        placed.operation = record.type == EmfType::StretchDiBits ? record.u32(68) : Rop::kSrcCopy;
+        placed.operation = record.type == EmfType::StretchDiBits ? record.u32(68) : RasterOperation::kSrcCopy;
         placed.bitmapFields = 48;
         placed.rowsFromBottom = true;
         break;
@@ -938,21 +813,8 @@ void EmfPlayer::drawBitmap(const EmfRecord& record)
     const QByteArray dib = EmfBitmap::dibAt(record, placed.bitmapFields);
     if (dib.isEmpty()) {
         // A blit without a bitmap only fills its target.
-        if (record.type != EmfType::BitBlt && record.type != EmfType::StretchBlt)
-            return;
-        switch (placed.operation) {
-        case Rop::kPatCopy:
-            m_painter.fillRect(placed.target.normalized(), m_state.brush);
-            break;
-        case Rop::kBlackness:
-            m_painter.fillRect(placed.target.normalized(), Qt::black);
-            break;
-        case Rop::kWhiteness:
-            m_painter.fillRect(placed.target.normalized(), Qt::white);
-            break;
-        default:
-            break;
-        }
+        if (record.type == EmfType::BitBlt || record.type == EmfType::StretchBlt)
+            RasterOperation::fillWithoutSource(m_painter, placed.target.normalized(), m_state.brush, placed.operation);
         return;
     }
     if ((record.type == EmfType::StretchDiBits || record.type == EmfType::SetDiBitsToDevice) && record.u32(64) != 0)
@@ -1011,18 +873,18 @@ void EmfPlayer::drawBitmap(const EmfRecord& record)
     }
     default:
         switch (placed.operation) {
-        case Rop::kSrcCopy:
+        case RasterOperation::kSrcCopy:
             break;
-        case Rop::kSrcAnd:
+        case RasterOperation::kSrcAnd:
             mode = QPainter::RasterOp_SourceAndDestination;
             break;
-        case Rop::kSrcPaint:
+        case RasterOperation::kSrcPaint:
             mode = QPainter::RasterOp_SourceOrDestination;
             break;
-        case Rop::kSrcInvert:
+        case RasterOperation::kSrcInvert:
             mode = QPainter::RasterOp_SourceXorDestination;
             break;
-        case Rop::kNotSrcCopy:
+        case RasterOperation::kNotSrcCopy:
             image.invertPixels();
             break;
         default:

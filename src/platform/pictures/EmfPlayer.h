@@ -15,6 +15,7 @@
 
 #include "platform/pictures/EmfMapping.h"
 #include "platform/pictures/EmfRecord.h"
+#include "platform/pictures/MetafileSavedStates.h"
 #include "platform/pictures/MetafileTextDrawer.h"
 #include "platform/pictures/WmfBudget.h"
 #include "platform/pictures/WmfText.h"
@@ -41,7 +42,6 @@ class EmfPlayer {
 public:
     EmfPlayer(QPainter& painter, const QRectF& frame, QSizeF pixelsPerMillimetre, const QSizeF& viewport,
               quint32 objectCount);
-    ~EmfPlayer(); // undoes the painter saves of unbalanced SaveDC records
     EmfPlayer(const EmfPlayer&) = delete;
     EmfPlayer& operator=(const EmfPlayer&) = delete;
 
@@ -71,8 +71,6 @@ private:
     void selectObject(quint32 index);
     void selectStockObject(quint32 number);
     void deleteObject(quint32 index);
-    void saveState();
-    void restoreState(qint32 which);
     void modifyWorldTransform(const EmfRecord& record);
 
     QPen penFrom(const EmfRecord& record, bool extended) const;
@@ -101,7 +99,7 @@ private:
     QSizeF m_pixelsPerMillimetre;
     QTransform m_deviceToTarget;
     State m_state;
-    std::vector<State> m_saved;
+    MetafileSavedStates<State> m_saved{m_painter}; // undoes unbalanced saves when the player goes
     std::vector<Object> m_objects;
     int m_clipChanges = 0;
     WmfBudget m_budget;

@@ -7,25 +7,23 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <numbers>
 
 #include "platform/pictures/Dib.h"
+#include "platform/pictures/MetafileArc.h"
+#include "platform/pictures/MetafileBrush.h"
+#include "platform/pictures/MetafilePen.h"
+#include "platform/pictures/MetafileRasterOperation.h"
 #include "platform/pictures/MetafileTextDrawer.h"
 #include "platform/pictures/WmfBlit.h"
 
 namespace {
 
-constexpr std::size_t kMaxSavedStates = 1000;
 constexpr int kMaxClipChanges = 256; // each exclusion makes the clip path more complex
 constexpr std::size_t kMaxObjects = 0xFFFF;
 // Outlines of more points than this, with a pen wider than a thin one, are stroked in pieces
 // of kPiecePoints points.
 constexpr qsizetype kMostPointsInOneStroke = 64;
 constexpr qsizetype kPiecePoints = 32;
-constexpr quint32 kSrcCopy = 0x00CC0020;
-constexpr quint32 kPatCopy = 0x00F00021;
-constexpr quint32 kBlackness = 0x00000042;
-constexpr quint32 kWhiteness = 0x00FF0062;
 
 // A COLORREF over two words: red and green in the first, blue in the second.
 QColor colourAt(const WmfRecord& record, qsizetype word)
@@ -64,82 +62,12 @@ QPolygonF pointsAt(const WmfRecord& record, qsizetype word, int count)
 
 QPen penFrom(const WmfRecord& record)
 {
-    const quint16 style = record.u16(0);
-    const int width = std::abs(int(record.s16(1)));
-    QPen pen(colourAt(record, 3), width); // width 0 is Qt's one-pixel cosmetic pen, as in GDI
-    switch (style & 0x0F) {
-    case 1:
-        pen.setStyle(Qt::DashLine);
-        break;
-    case 2:
-        pen.setStyle(Qt::DotLine);
-        break;
-    case 3:
-        pen.setStyle(Qt::DashDotLine);
-        break;
-    case 4:
-        pen.setStyle(Qt::DashDotDotLine);
-        break;
-    case 5:
-        pen.setStyle(Qt::NoPen);
-        break;
-    case 8:
-        pen.setStyle(Qt::DotLine);
-        break;
-    default:
-        pen.setStyle(Qt::SolidLine);
-        break;
-    }
-    switch (style & 0x0F00) {
-    case 0x0100:
-        pen.setCapStyle(Qt::SquareCap);
-        break;
-    case 0x0200:
-        pen.setCapStyle(Qt::FlatCap);
-        break;
-    default:
-        pen.setCapStyle(Qt::RoundCap);
-        break;
-    }
-    switch (style & 0xF000) {
-    case 0x1000:
-        pen.setJoinStyle(Qt::BevelJoin);
-        break;
-    case 0x2000:
-        pen.setJoinStyle(Qt::MiterJoin);
-        break;
-    default:
-        pen.setJoinStyle(Qt::RoundJoin);
-        break;
-    }
-    return pen;
+    return metafilePen(colourAt(record, 3), std::abs(int(record.s16(1))), record.u16(0));
 }
 
 QBrush brushFrom(const WmfRecord& record)
 {
-    const QColor colour = colourAt(record, 1);
-    switch (record.u16(0)) {
-    case 1:
-        return Qt::NoBrush;
-    case 2: {
-        static constexpr Qt::BrushStyle kHatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
-                                                      Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
-        const quint16 hatch = record.u16(3);
-        return QBrush(colour, hatch < std::size(kHatches) ? kHatches[hatch] : Qt::SolidPattern);
-    }
-    default:
-        return QBrush(colour);
-    }
-}
-
-// Angle in degrees, counter-clockwise from three o'clock, of the ray from the centre of
-// `box` through `point`, measured on the ellipse as QPainterPath::arcTo() counts angles.
-double angleOnEllipse(const QRectF& box, const QPointF& point)
-{
-    const QPointF centre = box.center();
-    const double x = (point.x() - centre.x()) / box.width();
-    const double y = (point.y() - centre.y()) / box.height();
-    return std::atan2(-y, x) * 180.0 / std::numbers::pi;
+    return metafileBrush(record.u16(0), colourAt(record, 1), record.u16(3));
 }
 
 } // namespace
@@ -158,14 +86,6 @@ WmfPlayer::WmfPlayer(QPainter& painter, const QRectF& window, const QSizeF& view
     m_painter.setPen(m_state.pen);
     m_painter.setBrush(m_state.brush);
     applyWindow();
-}
-
-WmfPlayer::~WmfPlayer()
-{
-    while (!m_saved.empty()) {
-        m_saved.pop_back();
-        m_painter.restore();
-    }
 }
 
 void WmfPlayer::play(const WmfRecord& record)
@@ -238,10 +158,10 @@ void WmfPlayer::play(const WmfRecord& record)
         deleteObject(record.u16(0));
         break;
     case WmfFunction::SaveDc:
-        saveState();
+        m_saved.save(m_state);
         break;
     case WmfFunction::RestoreDc:
-        restoreState(record.s16(0));
+        m_saved.restore(record.s16(0), m_state);
         break;
     case WmfFunction::MoveTo:
         if (record.has(2))
@@ -340,25 +260,13 @@ void WmfPlayer::addObject(Object object)
     }
 }
 
-// A pattern bitmap is decoded and kept while its brush lives, so both count: its pixels
-// against what may be decoded, its memory against what patterns may keep.
 void WmfPlayer::addPatternBrush(const WmfRecord& record)
 {
-    const QByteArrayView dib = record.tail(2);
-    const std::optional<DibHeader> header = readDibHeader(dib);
-    const qint64 pixels = header ? header->width * std::abs(header->height) : 0;
-    // Kept as drawn, four bytes a pixel; the room is taken before the work of decoding.
-    if (!header || !m_budget.keep(pixels * 4)) {
+    const QImage pattern = decodePattern(m_budget, record.tail(2));
+    if (pattern.isNull())
         addObject(Placeholder());
-        return;
-    }
-    const QImage pattern = m_budget.decode(pixels) ? dibToImage(dib).convertToFormat(QImage::Format_RGB32) : QImage();
-    if (pattern.isNull()) {
-        m_budget.giveBack(pixels * 4);
-        addObject(Placeholder());
-        return;
-    }
-    addObject(QBrush(pattern));
+    else
+        addObject(QBrush(pattern.convertToFormat(QImage::Format_RGB32)));
 }
 
 void WmfPlayer::selectObject(quint16 index)
@@ -381,33 +289,10 @@ void WmfPlayer::deleteObject(quint16 index)
 {
     if (index >= m_objects.size() || std::holds_alternative<std::monostate>(m_objects[index]))
         return;
-    if (const QBrush* brush = std::get_if<QBrush>(&m_objects[index]); brush && brush->style() == Qt::TexturePattern)
-        m_budget.giveBack(qint64(brush->textureImage().width()) * brush->textureImage().height() * 4);
+    if (const QBrush* brush = std::get_if<QBrush>(&m_objects[index]))
+        releasePattern(m_budget, *brush);
     m_objects[index] = std::monostate();
     m_freeSlots.insert(index);
-}
-
-void WmfPlayer::saveState()
-{
-    if (m_saved.size() >= kMaxSavedStates)
-        return;
-    m_saved.push_back(m_state);
-    m_painter.save();
-}
-
-// A negative number goes back that many saved states; a positive one to the state that
-// SaveDC numbered so (the first save is 1).
-void WmfPlayer::restoreState(qint16 which)
-{
-    const qsizetype depth = qsizetype(m_saved.size());
-    const qsizetype keep = which < 0 ? depth + which : qsizetype(which) - 1;
-    if (which == 0 || keep < 0 || keep >= depth)
-        return;
-    while (qsizetype(m_saved.size()) > keep) {
-        m_state = m_saved.back();
-        m_saved.pop_back();
-        m_painter.restore();
-    }
 }
 
 void WmfPlayer::drawRectangle(const WmfRecord& record)
@@ -439,17 +324,13 @@ void WmfPlayer::drawArc(const WmfRecord& record)
     const QRectF box = rectAt(record, 4);
     if (box.isEmpty() || !afford(m_budget.outlinedArea(box)))
         return;
-    const double start = angleOnEllipse(box, reversedPointAt(record, 2));
-    double sweep = angleOnEllipse(box, reversedPointAt(record, 0)) - start;
-    if (sweep <= 0)
-        sweep += 360.0;
-
+    const MetafileArc arc = arcBetweenRays(box, reversedPointAt(record, 2), reversedPointAt(record, 0), false);
     QPainterPath path;
     if (record.function == WmfFunction::Pie)
         path.moveTo(box.center());
     else
-        path.arcMoveTo(box, start);
-    path.arcTo(box, start, sweep);
+        path.arcMoveTo(box, arc.start);
+    path.arcTo(box, arc.start, arc.sweep);
     if (record.function == WmfFunction::Arc) {
         m_painter.strokePath(path, m_painter.pen());
         return;
@@ -618,19 +499,7 @@ void WmfPlayer::patternFill(const WmfRecord& record)
     const QRectF rect = QRectF(reversedPointAt(record, 4), QSizeF(record.s16(3), record.s16(2))).normalized();
     if (!afford(m_budget.deviceArea(rect)))
         return;
-    switch (record.u32(0)) {
-    case kPatCopy:
-        m_painter.fillRect(rect, m_state.brush);
-        break;
-    case kBlackness:
-        m_painter.fillRect(rect, Qt::black);
-        break;
-    case kWhiteness:
-        m_painter.fillRect(rect, Qt::white);
-        break;
-    default:
-        break;
-    }
+    RasterOperation::fillWithoutSource(m_painter, rect, m_state.brush, record.u32(0));
 }
 
 void WmfPlayer::drawBitmap(const WmfRecord& record)
@@ -641,8 +510,8 @@ void WmfPlayer::drawBitmap(const WmfRecord& record)
     const QSizeF& sourceSize = blit->sourceSize;
     const QPointF& source = blit->source;
     const QRectF& target = blit->target;
-    if (blit->rasterOperation != kSrcCopy || sourceSize.isEmpty() || target.width() == 0 || target.height() == 0
-        || !afford(m_budget.deviceArea(target.normalized())))
+    if (blit->rasterOperation != RasterOperation::kSrcCopy || sourceSize.isEmpty() || target.width() == 0
+        || target.height() == 0 || !afford(m_budget.deviceArea(target.normalized())))
         return;
     // The whole bitmap is decoded, however little of it is shown.
     const QByteArrayView dib = blit->dib;

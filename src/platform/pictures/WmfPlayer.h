@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/pictures/MetafileSavedStates.h"
 #include "platform/pictures/MetafileTextDrawer.h"
 #include "platform/pictures/WmfBudget.h"
 #include "platform/pictures/WmfRecord.h"
@@ -40,7 +41,6 @@ class QPainter;
 class WmfPlayer {
 public:
     WmfPlayer(QPainter& painter, const QRectF& window, const QSizeF& viewport, quint16 objectCount);
-    ~WmfPlayer(); // undoes the painter saves of unbalanced SaveDC records
     WmfPlayer(const WmfPlayer&) = delete;
     WmfPlayer& operator=(const WmfPlayer&) = delete;
 
@@ -74,8 +74,6 @@ private:
     void addPatternBrush(const WmfRecord& record);
     void selectObject(quint16 index);
     void deleteObject(quint16 index);
-    void saveState();
-    void restoreState(qint16 which);
 
     void drawRectangle(const WmfRecord& record);
     void drawRoundRect(const WmfRecord& record);
@@ -96,7 +94,7 @@ private:
     QPainter& m_painter;
     QSizeF m_viewport;
     State m_state;
-    std::vector<State> m_saved;
+    MetafileSavedStates<State> m_saved{m_painter}; // undoes unbalanced saves when the player goes
     std::vector<Object> m_objects;
     std::set<std::size_t> m_freeSlots; // a new object takes the lowest free slot
     int m_clipChanges = 0;

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QPen>
+
+// The pen of a metafile's pen record. `style` holds the line style in its lowest four bits and
+// the end cap and the join above them; width 0 is Qt's one-pixel cosmetic pen, as it is the
+// device's thinnest line.
+QPen metafilePen(const QColor& colour, double width, quint32 style);
