@@ -186,20 +186,20 @@ void EmfPlayer::play(const EmfRecord& record)
     case EmfType::Rectangle: {
         QPainterPath shape;
         shape.addRect(record.rectL(8).normalized());
-        drawShape(shape, true);
+        drawBoxShape(shape, false);
         break;
     }
     case EmfType::RoundRect: {
         QPainterPath shape;
         shape.addRoundedRect(record.rectL(8).normalized(), std::abs(record.s32(24)) / 2.0,
                              std::abs(record.s32(28)) / 2.0);
-        drawShape(shape, true);
+        drawBoxShape(shape, true);
         break;
     }
     case EmfType::Ellipse: {
         QPainterPath shape;
         shape.addEllipse(record.rectL(8).normalized());
-        drawShape(shape, true);
+        drawBoxShape(shape, true);
         break;
     }
     case EmfType::Arc:
@@ -457,12 +457,26 @@ QBrush EmfPlayer::patternBrushFrom(const EmfRecord& record)
     return QBrush(pattern.convertToFormat(QImage::Format_RGB32));
 }
 
+// Rectangles, rounded rectangles and ellipses have a few edges around one area: they cost
+// what their box covers, as in the WMF player. Working out their edges as for other shapes
+// would take longer than drawing them.
+void EmfPlayer::drawBoxShape(const QPainterPath& shape, bool curved)
+{
+    const QRectF box = shape.controlPointRect();
+    if (m_inPath)
+        m_path.addPath(shape);
+    else if (afford(curved ? m_budget.curvedArea(box) : m_budget.outlinedArea(box)))
+        m_painter.drawPath(shape);
+}
+
 void EmfPlayer::drawShape(const QPainterPath& shape, bool filled)
 {
     if (m_inPath) {
         m_path.addPath(shape);
         return;
     }
+    if (m_budget.spent())
+        return; // nothing more is drawn, and the work below may take longer than drawing
     const QList<QPolygonF> polygons = shape.toSubpathPolygons();
     double work = m_budget.outlinedArea(shape.boundingRect());
     qsizetype points = 0;

@@ -79,6 +79,7 @@ private:
     // Draws (or, inside a path bracket, adds to the path) a shape; `filled` shapes are filled
     // with the brush and outlined with the pen, others only stroked.
     void drawShape(const QPainterPath& shape, bool filled);
+    void drawBoxShape(const QPainterPath& shape, bool curved); // a rectangle or an ellipse, filled
     void drawPolys(const EmfRecord& record, bool sixteenBits, bool closed, bool bezier);
     void drawPolysTo(const EmfRecord& record, bool sixteenBits, bool bezier);
     void drawPolyPolys(const EmfRecord& record, bool sixteenBits, bool closed);

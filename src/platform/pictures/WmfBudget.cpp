@@ -9,6 +9,9 @@
 namespace {
 
 constexpr double kAreaBudget = 10000; // times the target's area
+// Budget pixels a pixel of a curved outline's area costs: measured, an antialiased ellipse
+// takes about 0.5 ns a pixel, five times a rectangle.
+constexpr double kCurvedPixelCost = 5;
 // Budget pixels one unit of fill work (see fillWork) costs: measured, a unit takes up to
 // 80 ns and painting a pixel about 0.1 ns, so this spends the budget in a few seconds.
 constexpr double kCellCost = 250;
@@ -58,6 +61,11 @@ double WmfBudget::outlinedArea(const QRectF& logicalBounds) const
     const QPen& pen = m_painter.pen();
     const double grow = pen.style() == Qt::NoPen ? 0 : pen.widthF();
     return deviceArea(logicalBounds.adjusted(-grow, -grow, grow, grow));
+}
+
+double WmfBudget::curvedArea(const QRectF& logicalBounds) const
+{
+    return kCurvedPixelCost * outlinedArea(logicalBounds);
 }
 
 // Each edge is stroked, and rasterised for a fill, on its own: a shape of many edges costs

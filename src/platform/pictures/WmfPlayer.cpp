@@ -303,7 +303,7 @@ void WmfPlayer::drawRectangle(const WmfRecord& record)
 
 void WmfPlayer::drawRoundRect(const WmfRecord& record)
 {
-    if (!record.has(6) || !afford(m_budget.outlinedArea(rectAt(record, 2))))
+    if (!record.has(6) || !afford(m_budget.curvedArea(rectAt(record, 2))))
         return;
     const QSizeF corner(std::abs(record.s16(1)) / 2.0, std::abs(record.s16(0)) / 2.0);
     m_painter.drawRoundedRect(rectAt(record, 2), corner.width(), corner.height(), Qt::AbsoluteSize);
@@ -311,7 +311,7 @@ void WmfPlayer::drawRoundRect(const WmfRecord& record)
 
 void WmfPlayer::drawEllipse(const WmfRecord& record)
 {
-    if (record.has(4) && afford(m_budget.outlinedArea(rectAt(record, 0))))
+    if (record.has(4) && afford(m_budget.curvedArea(rectAt(record, 0))))
         m_painter.drawEllipse(rectAt(record, 0));
 }
 
@@ -322,7 +322,7 @@ void WmfPlayer::drawArc(const WmfRecord& record)
     if (!record.has(8))
         return;
     const QRectF box = rectAt(record, 4);
-    if (box.isEmpty() || !afford(m_budget.outlinedArea(box)))
+    if (box.isEmpty() || !afford(m_budget.curvedArea(box)))
         return;
     const MetafileArc arc = arcBetweenRays(box, reversedPointAt(record, 2), reversedPointAt(record, 0), false);
     QPainterPath path;
