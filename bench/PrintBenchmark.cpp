@@ -22,11 +22,13 @@
 
 #include "BenchFigures.h"
 #include "ChildProcess.h"
+#include "core/dialogs/Dialogs.h"
 #include "core/layout/Arrangement.h"
-#include "core/layout/PageGeometry.h"
 #include "core/layout/PrintFormat.h"
 #include "core/layout/SlotTable.h"
+#include "core/print/PreviewFrames.h"
 #include "platform/pictures/PictureFile.h"
+#include "platform/printing/ProgramPrinter.h"
 #include "platform/printing/QtPrinterSurface.h"
 #include "print/PagePrintJob.h"
 #include "sources/PicturePreparation.h"
@@ -37,6 +39,19 @@ namespace {
 
 using BenchFigures::Clock;
 using BenchFigures::median;
+
+// The A4 PDF file has no unprintable margins, so the print job asks nothing; should it ask,
+// the benchmark's page is wrong and stops.
+class NoQuestions : public Dialogs {
+public:
+    Answer message(Icon, const QString& title, const QString& text, Buttons) override
+    {
+        std::fprintf(stderr, "unexpected question %s: %s\n", qPrintable(title), qPrintable(text));
+        std::exit(1);
+    }
+    std::optional<QString> saveFileName(const SaveRequest&) override { return std::nullopt; }
+    bool printerSetup(QPrinter&) override { return false; }
+};
 
 constexpr double kPreviewWidth = 2121;
 constexpr double kPreviewHeight = 3000;
@@ -77,22 +92,21 @@ int printOnce(bool sharp, const QString& pdf, const QStringList& photos)
         slots.setOptions(k, {1, 0, 0, SlotOptions::onlyFormat(PrintFormat::k9x13)});
     }
     const Arrangement arrangement = arrangePage(slots.arrangementInputs());
-    PreviewFrames frames{kPreviewWidth, kPreviewHeight, {}};
-    for (int k = 1; k <= 4; ++k)
-        frames.frames.at(std::size_t(k - 1))
-            = PageGeometry::toPreviewTwips(arrangement.slot(k).rect, kPreviewWidth, kPreviewHeight);
+    const PreviewFrames frames = PreviewFrames::fromArrangement(arrangement, kPreviewWidth, kPreviewHeight);
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    QtPrinterSurface surface(printer);
+    ProgramPrinter programPrinter(printer);
+    QtPrinterSurface surface(programPrinter);
+    NoQuestions dialogs;
 
     resetPeakMemory();
     const long before = statusKilobytes("VmRSS");
     const Clock::time_point start = Clock::now();
     QString error;
-    if (!PagePrintJob(surface, slots, arrangement, frames, [] {}).PrintPage(&error)) {
+    if (!PagePrintJob(surface, dialogs, slots, arrangement, frames, [] {}).PrintPage(&error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
