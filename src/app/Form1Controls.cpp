@@ -10,13 +10,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 
 #include "app/MainWindowLayout.h"
 #include "core/layout/PrintFormat.h"
 #include "core/units/TwipsRect.h"
 #include "platform/base/ProgramVersion.h"
 #include "platform/widgets/AccessibleRoles.h"
+#include "platform/widgets/ButtonIcons.h"
 #include "platform/widgets/CheckBox.h"
 #include "platform/widgets/FrameBox.h"
 #include "platform/widgets/OptionButton.h"
@@ -36,7 +36,7 @@ struct ControlRow {
     const char* caption;
     const char* toolTip;
     TwipsRect place;
-    QStyle::StandardPixmap icon = QStyle::SP_CustomBase;
+    ButtonIcons::Kind icon = ButtonIcons::Kind::Open; // picture buttons only
 };
 
 // Design places in twips; the layout arithmetic moves most of them when the window is sized.
@@ -49,13 +49,13 @@ const ControlRow kControls[] = {
     {"Label1", Kind::Label, "Frame2", "Bild Nr.", nullptr, kDesign.label1},
     {"Text1", Kind::TextBox, "Frame2", "", nullptr, kDesign.text1},
     {"Command1", Kind::PictureButton, "Frame2", "Öffnen", "Datei von Datenträger öffnen", kDesign.command1,
-     QStyle::SP_DialogOpenButton},
+     ButtonIcons::Kind::Open},
     {"Command2", Kind::PictureButton, "Frame2", "Einfügen", "Bild von Zwischenablage einfügen", kDesign.command2,
-     QStyle::SP_FileDialogContentsView},
+     ButtonIcons::Kind::Paste},
     {"Command9", Kind::PictureButton, "Frame2", "Bild einlesen", "Bild von einer externen TWAIN-Quelle einfügen",
-     kDesign.command9, QStyle::SP_DriveCDIcon},
+     kDesign.command9, ButtonIcons::Kind::Scan},
     {"Command4", Kind::PictureButton, "Frame2", "Bilddaten verwerfen", "Aktuelles Bild verwerfen", kDesign.command4,
-     QStyle::SP_TrashIcon},
+     ButtonIcons::Kind::Discard},
     {"Frame3", Kind::Frame, "Frame2", "Funktionen (für aktuelles Bild)", nullptr, kDesign.frame3},
     {"Check1",
      Kind::CheckBox,
@@ -89,11 +89,11 @@ const ControlRow kControls[] = {
     {"Option9", Kind::Option, "Frame4", "7cm x 10cm", nullptr, {2520, 720, 1575, 255}},
     {"Command3", Kind::Button, "Frame4", "Command3", nullptr, {2520, 1200, 1575, 615}},
     {"Command5", Kind::PictureButton, "Frame2", "Zurück zu Bild Nr.", "Zum vorherigen Bild gehen", kDesign.command5,
-     QStyle::SP_ArrowLeft},
+     ButtonIcons::Kind::Back},
     {"Command6", Kind::PictureButton, "Frame2", "Vor zu Bild Nr.", "Zum nächsten Bild springen", kDesign.command6,
-     QStyle::SP_ArrowRight},
+     ButtonIcons::Kind::Forward},
     {"Command7", Kind::PictureButton, "Frame2", "Drucker Einrichten", nullptr, kDesign.command7,
-     QStyle::SP_FileDialogDetailedView},
+     ButtonIcons::Kind::PrinterSetup},
     {"Command8", Kind::Button, "Frame2", "Druck starten", nullptr, kDesign.command8},
     {"Frame1", Kind::Frame, nullptr, "Vorschau", nullptr, {4680, 0, 2295, 7095}},
 };
@@ -124,7 +124,7 @@ QWidget* makeControl(const ControlRow& row, QWidget* parent)
     case Kind::PictureButton: {
         auto* button = new PictureButton(parent);
         button->setText(caption);
-        button->setIcon(parent->style()->standardIcon(row.icon));
+        button->setIcon(ButtonIcons::icon(row.icon));
         widget = button;
         break;
     }

@@ -24,6 +24,7 @@
 #include "platform/printing/QtPrinterSurface.h"
 #include "platform/scanning/SaneScanner.h"
 #include "platform/widgets/ProgramFont.h"
+#include "platform/widgets/ProgramStyle.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ int main(int argc, char** argv)
 
     JpegDecoderMemory::keepWithinAllocationLimit();
     QApplication app(argc, argv);
+    ProgramStyle::install();
     nameProgram();
     QGuiApplication::setDesktopFileName(QStringLiteral("de.kaleoform.Kaleoform"));
     QApplication::setWindowIcon(ProgramIcon::icon());

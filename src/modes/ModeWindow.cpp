@@ -7,11 +7,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 
 #include "core/dialogs/Dialogs.h"
 #include "modes/ModeWindowLink.h"
 #include "platform/dialogs/PrinterSetup.h"
+#include "platform/widgets/ButtonIcons.h"
 #include "platform/widgets/CheckBox.h"
 #include "platform/widgets/PictureButton.h"
 #include "platform/widgets/SmallWindow.h"
@@ -55,7 +55,7 @@ ModeWindow::ModeWindow(Services services, const QString& name, const QString& ca
 
     auto* einrichten = placed(new PictureButton(this), "cmdEinrichten", {2880, 6480, 2055, 495});
     einrichten->setText(QStringLiteral("Einrichten"));
-    einrichten->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    einrichten->setIcon(ButtonIcons::icon(ButtonIcons::Kind::PrinterSetup));
     m_cmdEinrichten = einrichten;
     m_cmdStart = placed(new QPushButton(QStringLiteral("Druck starten"), this), "cmdStart", {5040, 6480, 2055, 495});
     m_cmdAbbruch = placed(new QPushButton(QStringLiteral("Abbrechen"), this), "cmdAbbruch", {7200, 6480, 2055, 495});

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QStyle>
 
 #include "Form1Fixture.h"
 #include "QtPrinting.h"
 #include "platform/widgets/FrameBox.h"
 #include "platform/widgets/PictureButton.h"
+#include "platform/widgets/ProgramStyle.h"
 
 namespace {
 
@@ -64,5 +68,35 @@ INSTANTIATE_TEST_SUITE_P(WindowSizes, Form1LookTest, ::testing::Values(QSize(), 
                          [](const ::testing::TestParamInfo<QSize>& info) {
                              return info.param.isValid() ? std::string("maximised") : std::string("first_size");
                          });
+
+// Reading the first image file makes Qt load every image-format plugin it finds, which takes a
+// good part of the time a start waits for: the window, in the program's style, shows without
+// reading one.
+class Form1StartTest : public Form1Fixture {
+protected:
+    void SetUp() override
+    {
+        ProgramStyle::install();
+        Form1Fixture::SetUp();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        QApplication::setStyle(m_styleBefore);
+    }
+
+private:
+    const QString m_styleBefore = QApplication::style()->name();
+};
+
+TEST_F(Form1StartTest, shows_the_window_without_loading_an_image_format_plugin)
+{
+    window->repaint();
+    QApplication::processEvents();
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QString mapped = QString::fromUtf8(maps.readAll());
+    EXPECT_FALSE(mapped.contains(QStringLiteral("/imageformats/")));
+}
 
 } // namespace
