@@ -12,9 +12,7 @@
 
 #include <chrono>
 
-#include "FakeClipboard.h"
-#include "FakeDialogs.h"
-#include "FakeScanner.h"
+#include "MainWindowOnPrinter.h"
 #include "QtPrinting.h"
 #include "SilentPrintServer.h"
 #include "app/Form1.h"
@@ -97,26 +95,19 @@ protected:
     {
         SilentServer::SetUp();
         ASSERT_TRUE(m_folder.isValid());
-        window = std::make_unique<Form1>(Form1::Services{ProgramFolders::inOneFolder(m_folder.path()), dialogs, surface,
-                                                         clipboard, scanner, m_folder.path(), &printer});
-        window->show();
-        window->Form_Activate();
+        app.open(m_folder.path());
         QImage photo(300, 200, QImage::Format_RGB32);
         photo.fill(Qt::blue);
-        window->page().takePicture(1, QStringLiteral("/bilder/urlaub.jpg"), Picture::fromImage(photo),
-                                   Picture::fromImage(photo.transformed(QTransform().rotate(90))));
-        window->ShowCurrentSlot();
-        window->controls().options[std::size_t(PrintFormat::k9x13 - 1)]->click();
-        window->Timer1_Timer();
-        ASSERT_TRUE(window->controls().Command8->isEnabled());
+        app.window->page().takePicture(1, QStringLiteral("/bilder/urlaub.jpg"), Picture::fromImage(photo),
+                                       Picture::fromImage(photo.transformed(QTransform().rotate(90))));
+        app.window->ShowCurrentSlot();
+        app.window->controls().options[std::size_t(PrintFormat::k9x13 - 1)]->click();
+        app.window->Timer1_Timer();
+        ASSERT_TRUE(app.window->controls().Command8->isEnabled());
     }
 
     ProgramPrinter printer{kLimit};
-    QtPrinterSurface surface{printer};
-    FakeDialogs dialogs;
-    FakeClipboard clipboard;
-    FakeScanner scanner;
-    std::unique_ptr<Form1> window;
+    MainWindowOnPrinter app{printer};
 
 private:
     QTemporaryDir m_folder;
@@ -124,22 +115,22 @@ private:
 
 TEST_F(SilentServerMainWindow, druck_starten_says_that_the_print_server_does_not_answer)
 {
-    dialogs.queueAnswer(Dialogs::Answer::Yes);
-    EXPECT_LT(timed([&] { window->controls().Command8->click(); }), kWellWithinLimit);
-    ASSERT_EQ(dialogs.messages().size(), 2u) << "the question, then the failure";
+    app.dialogs.queueAnswer(Dialogs::Answer::Yes);
+    EXPECT_LT(timed([&] { app.window->controls().Command8->click(); }), kWellWithinLimit);
+    ASSERT_EQ(app.dialogs.messages().size(), 2u) << "the question, then the failure";
     EXPECT_EQ(
-        dialogs.messages()[1],
+        app.dialogs.messages()[1],
         (FakeDialogs::Message{Dialogs::Icon::Error, QStringLiteral("Fehler"), kJobMessage, Dialogs::Buttons::Ok}));
-    EXPECT_TRUE(window->controls().Command8->isEnabled()) << "the page can be printed again";
+    EXPECT_TRUE(app.window->controls().Command8->isEnabled()) << "the page can be printed again";
 }
 
 TEST_F(SilentServerMainWindow, the_printer_set_up_says_so_instead_of_waiting_for_the_server)
 {
-    EXPECT_LT(timed([&] { window->Command7_Click(); }), kWellWithinLimit);
-    EXPECT_EQ(dialogs.printerSetupCount(), 0);
-    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_LT(timed([&] { app.window->Command7_Click(); }), kWellWithinLimit);
+    EXPECT_EQ(app.dialogs.printerSetupCount(), 0);
+    ASSERT_EQ(app.dialogs.messages().size(), 1u);
     EXPECT_EQ(
-        dialogs.messages()[0],
+        app.dialogs.messages()[0],
         (FakeDialogs::Message{Dialogs::Icon::Error, QStringLiteral("Fehler"), kSetupMessage, Dialogs::Buttons::Ok}));
     EXPECT_FALSE(printer.exists());
 }

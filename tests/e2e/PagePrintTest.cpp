@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The four-picture page composed in the real main window and printed through QtPrinterSurface:
+// The four-picture page composed in the real main app.window and printed through QtPrinterSurface:
 // into a PDF file, and on the cups-pdf test queue (see CupsTestQueue.h). The printed page is
 // rasterised with poppler and every picture's colour is looked for where the layout puts it.
 
@@ -14,9 +14,7 @@
 #include <memory>
 
 #include "CupsTestQueue.h"
-#include "FakeClipboard.h"
-#include "FakeDialogs.h"
-#include "FakeScanner.h"
+#include "MainWindowOnPrinter.h"
 #include "PageCheck.h"
 #include "Poppler.h"
 #include "QtPrinting.h"
@@ -135,7 +133,7 @@ void expectComposedPage(const QImage& page, QPointF originMm)
     }
 }
 
-// The main window with the program's printer behind a QtPrinterSurface, a page composed in it
+// The main app.window with the program's printer behind a QtPrinterSurface, a page composed in it
 // the way a user does: picture, format and options slot by slot.
 class PagePrintEndToEnd : public ::testing::Test {
 protected:
@@ -146,27 +144,21 @@ protected:
         printer.setDocName(QStringLiteral("Kaleoform-Test"));
     }
 
-    void openWindow()
-    {
-        window = std::make_unique<Form1>(Form1::Services{ProgramFolders::inOneFolder(m_folder.path()), dialogs, surface,
-                                                         clipboard, scanner, m_folder.path(), &programPrinter});
-        window->show();
-        window->Form_Activate();
-    }
+    void openWindow() { app.open(m_folder.path()); }
 
     void composePage()
     {
-        const Form1Controls& c = window->controls();
+        const Form1Controls& c = app.window->controls();
         int k = 0;
         for (const SlotPicture& slot : composedPage()) {
             if (++k > 1)
                 c.Command6->click();
             QImage image(slot.pixels, QImage::Format_RGB32);
             image.fill(slot.colour);
-            Form6& dialog = window->form6();
+            Form6& dialog = app.window->form6();
             dialog.dateiname = QStringLiteral("/bilder/%1.jpg").arg(k);
             dialog.picEndbild = Picture::fromImage(image);
-            window->datei_öffnen();
+            app.window->datei_öffnen();
             c.options[std::size_t(slot.format - 1)]->click();
             if (slot.keepAspect)
                 c.Check1->click();
@@ -174,25 +166,16 @@ protected:
                 c.Check2->click();
         }
         // The last format choice re-arranges the page on Timer1's tick.
-        window->Timer1_Timer();
+        app.window->Timer1_Timer();
     }
 
-    // "Druck starten", answered with Yes.
-    void pressPrint()
-    {
-        dialogs.queueAnswer(Dialogs::Answer::Yes);
-        window->controls().Command8->click();
-    }
+    void pressPrint() { app.pressPrint(); }
 
     QString pdfPath() const { return m_folder.filePath(QStringLiteral("page.pdf")); }
 
     QPrinter printer{QPrinter::HighResolution};
     ProgramPrinter programPrinter{printer};
-    QtPrinterSurface surface{programPrinter};
-    FakeDialogs dialogs;
-    FakeClipboard clipboard;
-    FakeScanner scanner;
-    std::unique_ptr<Form1> window;
+    MainWindowOnPrinter app{programPrinter};
 
 private:
     QTemporaryDir m_folder;
@@ -205,8 +188,8 @@ TEST_F(PagePrintEndToEnd, the_composed_page_printed_to_pdf_shows_every_picture_w
     openWindow();
     composePage();
     pressPrint();
-    ASSERT_EQ(dialogs.messages().size(), 1u) << "only the question, no error";
-    EXPECT_EQ(dialogs.messages()[0].title, "Druck starten");
+    ASSERT_EQ(app.dialogs.messages().size(), 1u) << "only the question, no error";
+    EXPECT_EQ(app.dialogs.messages()[0].title, "Druck starten");
 
     QString error;
     const std::optional<Poppler::PdfInfo> info = Poppler::info(pdfPath(), &error);
@@ -259,15 +242,15 @@ TEST_F(PagePrintOnCupsQueue, the_composed_page_arrives_with_the_same_rectangles_
             GTEST_SKIP() << "no queue with margins: scripts/cups-test-queue start names it";
         printer.setPrinterName(row.queue);
         const QSet<QString> before = CupsTestQueue::pdfFilesIn(queue.outFolder);
-        const std::size_t shownBefore = dialogs.messages().size();
+        const std::size_t shownBefore = app.dialogs.messages().size();
         if (!row.cutQuestion.isEmpty())
-            dialogs.queueAnswer(Dialogs::Answer::Yes);
+            app.dialogs.queueAnswer(Dialogs::Answer::Yes);
         pressPrint();
         const std::size_t questions = row.cutQuestion.isEmpty() ? 1 : 2;
-        ASSERT_EQ(dialogs.messages().size(), shownBefore + questions) << "only the questions, no error";
+        ASSERT_EQ(app.dialogs.messages().size(), shownBefore + questions) << "only the questions, no error";
         if (!row.cutQuestion.isEmpty()) {
-            EXPECT_EQ(dialogs.messages().back().title, "Druckbereich");
-            EXPECT_EQ(dialogs.messages().back().text, row.cutQuestion);
+            EXPECT_EQ(app.dialogs.messages().back().title, "Druckbereich");
+            EXPECT_EQ(app.dialogs.messages().back().text, row.cutQuestion);
         }
 
         const QString pdf = CupsTestQueue::waitForNewPdf(queue.outFolder, before, 60000);
@@ -282,14 +265,14 @@ TEST_F(PagePrintOnCupsQueue, the_composed_page_arrives_with_the_same_rectangles_
 TEST_F(PagePrintOnCupsQueue, a_refused_job_shows_the_german_error_and_leaves_the_window_usable)
 {
     const QSet<QString> before = CupsTestQueue::pdfFilesIn(queue.outFolder);
-    const SlotTable::Records slotsBefore = window->slots;
+    const SlotTable::Records slotsBefore = app.window->slots;
     {
         CupsTestQueue::CommandsAtEnd accept({{QStringLiteral("cupsaccept"), queue.name}});
         ASSERT_TRUE(CupsTestQueue::runCupsTool({QStringLiteral("cupsreject"), queue.name}));
         pressPrint();
     }
-    ASSERT_EQ(dialogs.messages().size(), 2u);
-    const FakeDialogs::Message& shown = dialogs.messages()[1];
+    ASSERT_EQ(app.dialogs.messages().size(), 2u);
+    const FakeDialogs::Message& shown = app.dialogs.messages()[1];
     EXPECT_EQ(shown.icon, Dialogs::Icon::Error);
     EXPECT_EQ(shown.title, "Fehler");
     EXPECT_EQ(shown.text,
@@ -297,15 +280,15 @@ TEST_F(PagePrintOnCupsQueue, a_refused_job_shows_the_german_error_and_leaves_the
                              "keine Druckaufträge an.")
                   .arg(queue.name));
     EXPECT_EQ(shown.buttons, Dialogs::Buttons::Ok);
-    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor) << "the pointer is the arrow again";
-    EXPECT_TRUE(window->controls().Command8->isEnabled());
-    EXPECT_TRUE(window->menuBar()->isEnabled());
-    EXPECT_EQ(window->slots, slotsBefore);
+    EXPECT_EQ(app.window->cursor().shape(), Qt::ArrowCursor) << "the pointer is the arrow again";
+    EXPECT_TRUE(app.window->controls().Command8->isEnabled());
+    EXPECT_TRUE(app.window->menuBar()->isEnabled());
+    EXPECT_EQ(app.window->slots, slotsBefore);
     EXPECT_EQ(CupsTestQueue::pdfFilesIn(queue.outFolder), before) << "nothing came out of the queue";
 
     // Once the queue takes jobs again, the same page prints.
     pressPrint();
-    EXPECT_EQ(dialogs.messages().size(), 3u) << "no further error";
+    EXPECT_EQ(app.dialogs.messages().size(), 3u) << "no further error";
     EXPECT_FALSE(CupsTestQueue::waitForNewPdf(queue.outFolder, before, 60000).isEmpty());
 }
 

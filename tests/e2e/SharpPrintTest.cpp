@@ -12,10 +12,8 @@
 
 #include <memory>
 
-#include "FakeClipboard.h"
-#include "FakeDialogs.h"
 #include "FakeModeWindowLink.h"
-#include "FakeScanner.h"
+#include "MainWindowOnPrinter.h"
 #include "PageCheck.h"
 #include "Poppler.h"
 #include "QtPrinting.h"
@@ -96,12 +94,9 @@ protected:
         ASSERT_TRUE(QFile::copy(chartPath(), m_photo));
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageSize(QPageSize(QPageSize::A4));
-        window = std::make_unique<Form1>(Form1::Services{ProgramFolders::inOneFolder(m_folder.path()), dialogs, surface,
-                                                         clipboard, scanner, m_folder.path(), &programPrinter});
-        window->show();
-        window->Form_Activate();
-        window->openPictureFile(m_photo);
-        ASSERT_EQ(window->ImageList1.item(1).image.size(), QSize(1200, 800));
+        app.open(m_folder.path());
+        app.window->openPictureFile(m_photo);
+        ASSERT_EQ(app.window->ImageList1.item(1).image.size(), QSize(1200, 800));
     }
 
     QString pdfPath(const QString& name) const { return m_folder.filePath(name); }
@@ -111,9 +106,8 @@ protected:
     {
         const QString pdf = pdfPath(name);
         printer.setOutputFileName(pdf);
-        dialogs.queueAnswer(Dialogs::Answer::Yes);
-        window->controls().Command8->click();
-        EXPECT_EQ(dialogs.messages().back().title, "Druck starten") << "no error after the question";
+        app.pressPrint();
+        EXPECT_EQ(app.dialogs.messages().back().title, "Druck starten") << "no error after the question";
         return pdf;
     }
 
@@ -128,11 +122,7 @@ protected:
 
     QPrinter printer{QPrinter::HighResolution};
     ProgramPrinter programPrinter{printer};
-    QtPrinterSurface surface{programPrinter};
-    FakeDialogs dialogs;
-    FakeClipboard clipboard;
-    FakeScanner scanner;
-    std::unique_ptr<Form1> window;
+    MainWindowOnPrinter app{programPrinter};
 
 private:
     static inline QTemporaryDir* s_chart = nullptr;
@@ -142,9 +132,9 @@ private:
 
 TEST_F(SharpPrint, page_print_embeds_the_file_at_300_ppi_where_the_slot_picture_would_go)
 {
-    window->controls().options[std::size_t(PrintFormat::k13x18 - 1)]->click();
-    window->controls().Check1->click(); // keep the 3 : 2 chart's proportions in the 18 x 13 cm frame
-    window->Timer1_Timer();
+    app.window->controls().options[std::size_t(PrintFormat::k13x18 - 1)]->click();
+    app.window->controls().Check1->click(); // keep the 3 : 2 chart's proportions in the 18 x 13 cm frame
+    app.window->Timer1_Timer();
 
     const QString sharp = printPage(QStringLiteral("scharf.pdf"));
     EXPECT_GE(largestPictureSide(sharp), 2100);
@@ -163,16 +153,16 @@ TEST_F(SharpPrint, page_print_embeds_the_file_at_300_ppi_where_the_slot_picture_
 TEST_F(SharpPrint, whole_page_print_embeds_the_file_at_300_ppi_where_the_slot_picture_would_go)
 {
     FakeMainWindow current;
-    current.loaded = window->ImageList1.item(1);
-    current.turned = window->ImageList2.item(1);
+    current.loaded = app.window->ImageList1.item(1);
+    current.turned = app.window->ImageList2.item(1);
     current.current = {.keepAspect = 1, .cutMarks = 0, .rotate = 0};
-    frmGanzeSeite wholePage(ModeWindow::Services{current, current, dialogs, surface, &programPrinter, nullptr});
+    frmGanzeSeite wholePage(ModeWindow::Services{current, current, app.dialogs, app.surface, &programPrinter, nullptr});
     wholePage.show();
     wholePage.Werte_Übernehmen();
     const auto print = [&](const QString& name) {
         const QString pdf = pdfPath(name);
         printer.setOutputFileName(pdf);
-        dialogs.queueAnswer(Dialogs::Answer::Yes);
+        app.dialogs.queueAnswer(Dialogs::Answer::Yes);
         wholePage.cmdStart_Click();
         return pdf;
     };
