@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/layout/ComposedPage.h"
+#include "core/layout/CropToFill.h"
 #include "core/layout/PrintFormat.h"
 #include "core/units/WindowCodes.h"
 
@@ -167,4 +168,73 @@ TEST_F(ComposedPageTest, turning_by_shape_sets_the_tick_on_taking_a_picture_and_
     for (const QList<QVariant>& arguments : turned)
         turnedSlots.push_back(arguments.at(0).toInt());
     EXPECT_EQ(turnedSlots, (std::vector<int>{1, 1, 1}));
+}
+
+TEST_F(ComposedPageTest, a_filled_frame_keeps_its_part_through_turning_and_moving_up)
+{
+    fill(1, k9x9);
+    fill(2, k10x15);
+    const QSizeF upright(900, 1300);
+    const QSizeF across(1300, 900);
+    changed.clear();
+
+    page.dragCrop(2, PictureCopy::Loaded, upright, {-0.1, 0});
+    EXPECT_GT(page.slot(2).cropOffset.x(), 0) << "dragged left, the frame shows more of the right";
+    EXPECT_EQ(page.slot(2).cropOffset.y(), 0);
+    EXPECT_EQ(announcedSlots(changed), (std::vector<int>{2}));
+    page.dragCrop(2, PictureCopy::Loaded, upright, {-100, 0});
+    EXPECT_EQ(page.slot(2).cropOffset, QPointF(1, 0)) << "no further than the picture's edge";
+
+    // The tick turns the copy drawn; the part stays on the same piece of the photo, whose
+    // right edge is the turned copy's top.
+    SlotOptions turned = page.slot(2).options();
+    turned.rotate = 1;
+    page.setOptions(2, turned);
+    EXPECT_EQ(page.slot(2).cropOffset, QPointF(1, 0));
+    EXPECT_EQ(CropToFill::partOfCopy(true, page.slotTable().turnedPicture(2)->himetric, across, page.slot(2).cropOffset)
+                  .top(),
+              0);
+    page.dragCrop(2, PictureCopy::Turned, across, {0, -100});
+    EXPECT_EQ(page.slot(2).cropOffset, QPointF(-1, 0));
+
+    // Slot 1 leaves: slot 2 moves up with its part.
+    page.discard(1);
+    EXPECT_EQ(page.slot(1).cropOffset, QPointF(-1, 0));
+    EXPECT_EQ(page.slot(1).rotate, 1);
+
+    changed.clear();
+    page.centreCrop(1);
+    EXPECT_EQ(page.slot(1).cropOffset, QPointF());
+    page.centreCrop(1);
+    EXPECT_EQ(announcedSlots(changed), (std::vector<int>{1}));
+
+    page.dragCrop(1, PictureCopy::Loaded, upright, {0.2, 0});
+    page.takePicture(1, QStringLiteral("/bilder/neu.jpg"), solid(QSize(30, 20)), solid(QSize(20, 30)));
+    EXPECT_EQ(page.slot(1).cropOffset, QPointF()) << "a new picture starts centred";
+    page.dragCrop(3, PictureCopy::Loaded, upright, {0.2, 0});
+    EXPECT_EQ(page.slot(3).cropOffset, QPointF()) << "a slot without a picture has nothing to drag";
+}
+
+TEST_F(ComposedPageTest, a_format_of_another_shape_centres_the_part_again)
+{
+    struct FormatCase {
+        const char* name;
+        int from;
+        int to;
+        bool centred;
+    };
+    const FormatCase cases[] = {
+        {"square to square", k9x9, k13x13, false}, {"same format again", k9x13, k9x13, false},
+        {"9x13 to 10x15", k9x13, k10x15, true},    {"square to oblong", k10x10, k13x18, true},
+        {"no format any more", k9x13, 0, true},
+    };
+    for (const FormatCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fill(1, c.from);
+        page.dragCrop(1, PictureCopy::Loaded, QSizeF(100, 900), {0.5, 0});
+        const QPointF dragged = page.slot(1).cropOffset;
+        ASSERT_NE(dragged, QPointF());
+        page.chooseFormat(1, c.to);
+        EXPECT_EQ(page.slot(1).cropOffset, c.centred ? QPointF() : dragged);
+    }
 }

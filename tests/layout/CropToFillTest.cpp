@@ -78,9 +78,9 @@ TEST(CropToFill, the_turned_copy_shows_the_same_piece_of_the_photo)
     for (const QSizeF& loaded : {kLandscape, kPortrait}) {
         for (const QSizeF& frame : {kUpright9x13, kAcross13x9}) {
             for (const QPointF& offset : offsets) {
-                SCOPED_TRACE(testing::Message() << loaded.width() << "x" << loaded.height() << " in "
-                                                << frame.width() << "x" << frame.height() << " offset "
-                                                << offset.x() << "," << offset.y());
+                SCOPED_TRACE(testing::Message()
+                             << loaded.width() << "x" << loaded.height() << " in " << frame.width() << "x"
+                             << frame.height() << " offset " << offset.x() << "," << offset.y());
                 const QRectF onLoaded = part(loaded, frame, offset);
                 const QRectF onTurned = part(loaded.transposed(), frame.transposed(), offsetOnTurned(offset));
                 expectRect(onTurned, partOnTurned(onLoaded));

@@ -1,7 +1,25 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "core/layout/ComposedPage.h"
 
+#include "core/layout/CropToFill.h"
+#include "core/layout/PrintFormat.h"
 #include "core/layout/TurningRule.h"
+
+namespace {
+
+// Whether two formats' frames have the same proportions, whichever way they lie on the page.
+bool sameShape(int format, int other)
+{
+    if (format == 0 || other == 0)
+        return format == other;
+    const auto shape = [](int number) {
+        const PrintFormat::Info& info = PrintFormat::info(number);
+        return std::min(info.widthCm, info.heightCm) / std::max(info.widthCm, info.heightCm);
+    };
+    return qFuzzyCompare(shape(format), shape(other));
+}
+
+} // namespace
 
 ComposedPage::ComposedPage(QObject* parent)
     : QObject(parent)
@@ -41,6 +59,8 @@ void ComposedPage::setOptions(int k, const SlotOptions& options)
 
 void ComposedPage::chooseFormat(int k, int format)
 {
+    if (!sameShape(m_slots.slot(k).chosenFormat(), format))
+        centreCrop(k);
     SlotOptions options = m_slots.slot(k).options();
     options.formats = SlotOptions::onlyFormat(format);
     setOptions(k, options);
@@ -61,6 +81,29 @@ void ComposedPage::turnByShape(int k)
     options.rotate = *rotate;
     setOptions(k, options);
     Q_EMIT slotTurned(k);
+}
+
+void ComposedPage::dragCrop(int k, PictureCopy copy, const QSizeF& frame, const QPointF& drag)
+{
+    const Picture* picture = copy == PictureCopy::Turned ? m_slots.turnedPicture(k) : m_slots.picture(k);
+    if (!picture)
+        return;
+    setCropOffset(k,
+                  CropToFill::draggedOnLoaded(copy == PictureCopy::Turned, wholeHimetric(picture->himetric), frame,
+                                              m_slots.slot(k).cropOffset, drag));
+}
+
+void ComposedPage::centreCrop(int k)
+{
+    setCropOffset(k, QPointF());
+}
+
+void ComposedPage::setCropOffset(int k, const QPointF& offset)
+{
+    if (m_slots.slot(k).cropOffset == offset)
+        return;
+    m_slots.setCropOffset(k, offset);
+    Q_EMIT slotChanged(k);
 }
 
 void ComposedPage::releasePicturesOfEmptySlot(int k)

@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include "core/layout/Arrangement.h"
+#include "core/layout/PictureCopy.h"
 #include "core/layout/SlotTable.h"
 
 // The page being composed: the four slots with their pictures, the slot the user works on,
@@ -41,8 +42,14 @@ public:
     void setOptions(int k, const SlotOptions& options);
     // Slot k, when it has no picture (any more), gives up what the image lists still hold for it.
     void releasePicturesOfEmptySlot(int k);
-    // Slot k takes print format `format` (1 … 9, 0 for none) by the user's choice.
+    // Slot k takes print format `format` (1 … 9, 0 for none) by the user's choice. A frame of
+    // another shape shows the middle of the picture again.
     void chooseFormat(int k, int format);
+    // The user drags slot k's picture in its filled frame of size `frame`, where `copy` is
+    // drawn, by `drag` (fractions of the frame, CropToFill::dragged); the arrow keys step it.
+    void dragCrop(int k, PictureCopy copy, const QSizeF& frame, const QPointF& drag);
+    // Slot k's filled frame shows the middle of its picture again.
+    void centreCrop(int k);
     // Arranges the page from the slots as they are now; a slot the page has no room for loses
     // its source.
     const Arrangement& arrange();
@@ -66,6 +73,7 @@ Q_SIGNALS:
 
 private:
     void turnByShape(int k);
+    void setCropOffset(int k, const QPointF& offset);
 
     SlotTable m_slots;
     int m_current = 1;

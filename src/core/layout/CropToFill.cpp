@@ -83,6 +83,19 @@ QRectF partOnTurned(const QRectF& loadedPart)
     return {loadedPart.y(), 1 - loadedPart.x() - loadedPart.width(), loadedPart.height(), loadedPart.width()};
 }
 
+QRectF partOfCopy(bool turned, const QSizeF& copy, const QSizeF& frame, const QPointF& loadedOffset)
+{
+    return part(copy, frame, turned ? offsetOnTurned(loadedOffset) : loadedOffset);
+}
+
+QPointF draggedOnLoaded(bool turned, const QSizeF& copy, const QSizeF& frame, const QPointF& loadedOffset,
+                        const QPointF& drag)
+{
+    if (!turned)
+        return dragged(copy, frame, loadedOffset, drag);
+    return offsetOnLoaded(dragged(copy, frame, offsetOnTurned(loadedOffset), drag));
+}
+
 QImage cut(const QImage& image, const QRectF& part)
 {
     if (image.isNull() || part == kWholePicture)

@@ -36,6 +36,14 @@ QPointF offsetOnTurned(const QPointF& loadedOffset);
 QPointF offsetOnLoaded(const QPointF& turnedOffset);
 QRectF partOnTurned(const QRectF& loadedPart);
 
+// The part of a slot's copy a frame shows, for a slot that keeps `loadedOffset` on its picture
+// as loaded: the copy drawn is that picture (`turned` false) or the same turned (true).
+QRectF partOfCopy(bool turned, const QSizeF& copy, const QSizeF& frame, const QPointF& loadedOffset);
+
+// dragged() on the copy drawn, for an offset kept on the picture as loaded.
+QPointF draggedOnLoaded(bool turned, const QSizeF& copy, const QSizeF& frame, const QPointF& loadedOffset,
+                        const QPointF& drag);
+
 // The pixels of `image` within `part` (fractions), edges rounded to whole pixels and at least
 // one pixel each way; the image itself for the whole picture or a null image.
 QImage cut(const QImage& image, const QRectF& part);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <QPointF>
 #include <QString>
 
 #include <array>
@@ -8,8 +9,9 @@
 
 #include "core/layout/SlotOptions.h"
 
-// One of the four picture slots of the page: where its picture came from, its three
-// options and its print format. Pictures themselves live in the slot table's image lists.
+// One of the four picture slots of the page: where its picture came from, its options, its
+// print format and, for a picture that fills its frame, which part of it the frame shows.
+// Pictures themselves live in the slot table's image lists.
 struct ImageSlot {
     static constexpr std::uint8_t kChosen = SlotOptions::kChosen;
 
@@ -18,17 +20,24 @@ struct ImageSlot {
     std::uint8_t cutMarks = 0;
     std::uint8_t rotate = 0;
     std::array<std::uint8_t, 9> formats{}; // format1 … format9: 255 for the chosen one
-
+    std::uint8_t fillFrame = 0;
+    // Where the part shown lies in the overhang (CropToFill.h), on the picture as loaded, so
+    // that it stays on the same piece of the photo when the turned copy is drawn.
+    QPointF cropOffset;
     bool isFilled() const { return !source.isEmpty(); }
 
-    SlotOptions options() const { return {keepAspect, cutMarks, rotate, formats}; }
+    SlotOptions options() const { return {keepAspect, cutMarks, rotate, formats, fillFrame}; }
     void setOptions(const SlotOptions& options)
     {
         keepAspect = options.keepAspect;
         cutMarks = options.cutMarks;
         rotate = options.rotate;
         formats = options.formats;
+        fillFrame = options.fillFrame;
     }
+
+    // Whether the picture fills its frame and loses what overhangs: keep-aspect excludes it.
+    bool fillsFrame() const { return fillFrame == 1 && keepAspect == 0; }
 
     // The chosen format's number 1 … 9, or 0 when none is chosen.
     int chosenFormat() const

@@ -10,6 +10,8 @@ void SlotTable::removePictures(int k)
 void SlotTable::takePicture(int k, const QString& source, const Picture& picture, const Picture& turned)
 {
     m_records[std::size_t(k)].source = source;
+    // A new picture starts with its middle in the frame.
+    m_records[std::size_t(k)].cropOffset = QPointF();
     // Wherever the slot's earlier pictures stand, they leave both lists before the new ones go in.
     if (m_loaded.count() == k)
         removePictures(k);
@@ -22,6 +24,11 @@ void SlotTable::takePicture(int k, const QString& source, const Picture& picture
 void SlotTable::setOptions(int k, const SlotOptions& options)
 {
     m_records[std::size_t(k)].setOptions(options);
+}
+
+void SlotTable::setCropOffset(int k, const QPointF& offset)
+{
+    m_records[std::size_t(k)].cropOffset = offset;
 }
 
 void SlotTable::discard(int k)

@@ -35,6 +35,8 @@ public:
 
     // Slot k's options and formats as the user set them; its picture stays.
     void setOptions(int k, const SlotOptions& options);
+    // Where slot k's filled frame shows its picture (ImageSlot::cropOffset).
+    void setCropOffset(int k, const QPointF& offset);
 
     // Removes slot k's picture from the page: the filled slots after it move up one place
     // with their records and pictures, and the last of them is cleared. Slot 4 on its own
