@@ -90,6 +90,7 @@ public:
     Picture loadedPicture() const override;
     Picture turnedPicture() const override;
     Options options() const override;
+    QRectF shownPart() const override;
     // The progress window while the passport sheet prints.
     void showPassportProgress(int maximum) override;
     void setPassportProgress(int done) override;
@@ -172,6 +173,9 @@ protected:
 
 private:
     const ImageSlot& currentSlot() const { return slots[std::size_t(aktuellesbild)]; }
+    // The copy of the current slot's picture the page preview draws, and the slot's frame there.
+    PictureCopy currentSlotCopy() const;
+    QSizeF currentSlotFrame() const;
     int chosenOption() const;
     void connectHandlers();
     // Shows the slot the page moved to.

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 
+#include "core/layout/CropToFill.h"
 #include "core/layout/CutMarks.h"
 #include "core/layout/FitPictureToBox.h"
 #include "core/layout/PagePreviewPlan.h"
@@ -45,7 +46,9 @@ void Form1::DrawPagePreview()
                                       slot.rotate,
                                       ImageList1.item(k).himetric,
                                       ImageList2.item(k).himetric,
-                                      twipsSize(m_picture1->slotFrame(k)->rect())};
+                                      twipsSize(m_picture1->slotFrame(k)->rect()),
+                                      slot.fillsFrame(),
+                                      slot.cropOffset};
     }
     const auto plan = planPagePreview(m_page.arrangement(), inputs);
 
@@ -61,10 +64,20 @@ void Form1::DrawPagePreview()
         if (m_arrangementCount != arrangement)
             return;
         const ImageList& copies = drawing->copy == PictureCopy::Turned ? ImageList2 : ImageList1;
-        m_picture1->setFramePicture(k, copies.item(k).image, drawing->rect);
+        m_picture1->setFramePicture(k, CropToFill::cut(copies.item(k).image, drawing->part), drawing->rect);
     }
     showCutMarks();
     unsetCursor();
+}
+
+PictureCopy Form1::currentSlotCopy() const
+{
+    return chooseCopy(m_arrangement.slot(aktuellesbild).group, currentSlot().rotate);
+}
+
+QSizeF Form1::currentSlotFrame() const
+{
+    return twipsSize(m_picture1->slotFrame(aktuellesbild)->rect());
 }
 
 void Form1::showCutMarks()

@@ -2,6 +2,7 @@
 #include "app/Form1.h"
 
 #include "app/Form4.h"
+#include "core/layout/CropToFill.h"
 #include "core/units/WindowCodes.h"
 #include "modes/frmGanzeSeite.h"
 #include "modes/frmPassbild.h"
@@ -26,6 +27,18 @@ Picture Form1::turnedPicture() const
 CurrentPicture::Options Form1::options() const
 {
     return {m_controls.Check1->value(), m_controls.Check2->value(), m_controls.Check3->value()};
+}
+
+QRectF Form1::shownPart() const
+{
+    const Picture* loaded = m_slotTable.picture(aktuellesbild);
+    if (!currentSlot().fillsFrame() || !loaded)
+        return CropToFill::kWholePicture;
+    // The turned copy in its frame shows what the loaded picture shows in the frame turned.
+    const QSizeF frame = currentSlotFrame();
+    return CropToFill::part(wholeHimetric(loaded->himetric),
+                            currentSlotCopy() == PictureCopy::Turned ? frame.transposed() : frame,
+                            currentSlot().cropOffset);
 }
 
 void Form1::showPassportProgress(int maximum)

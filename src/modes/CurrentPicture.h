@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <QRectF>
+
+#include "core/layout/CropToFill.h"
 #include "core/pictures/Picture.h"
 
 // What the whole-page and passport windows read of the main window: the current slot's
 // picture as loaded and turned by 90°, and the values of the main window's three check boxes
-// for the slot. Read only: nothing chosen in those windows flows back into the slot. The
+// for the slot, and the part of the picture the slot's frame shows. Read only: nothing chosen in those windows flows back into the slot. The
 // main window implements it; tests use a fake.
 class CurrentPicture {
 public:
@@ -22,4 +25,7 @@ public:
     virtual Picture loadedPicture() const = 0;
     virtual Picture turnedPicture() const = 0;
     virtual Options options() const = 0;
+    // The part of the picture as loaded that the slot's frame shows (fractions, CropToFill.h):
+    // all of it, unless the slot fills its frame and cuts off what overhangs.
+    virtual QRectF shownPart() const { return CropToFill::kWholePicture; }
 };

@@ -41,9 +41,11 @@ frmGanzeSeite::frmGanzeSeite(Services services)
 void frmGanzeSeite::Werte_Übernehmen()
 {
     const CurrentPicture::Options options = services().currentPicture.options();
+    m_part = services().currentPicture.shownPart();
     m_chkDrehen->setValue(options.rotate);
     chkDrehen_Click();
-    m_chkVerhältnis->setValue(options.keepAspect);
+    // A slot that fills its frame hands over the part it shows, in the frame's proportions.
+    m_chkVerhältnis->setValue(m_part == CropToFill::kWholePicture ? options.keepAspect : 1);
     chkVerhältnis_Click();
     m_chkSchneidmarken->setValue(options.cutMarks);
 }
@@ -71,7 +73,7 @@ void frmGanzeSeite::FitPreview()
 {
     m_imgVorschau->hide();
     const TwipsRect& box = m_layout.picVorschauMitRand;
-    m_imagePlace = ModeWindowLayout::placePicture(m_picture.himetric, QSizeF(box.width, box.height),
+    m_imagePlace = ModeWindowLayout::placePicture(m_shown.himetric, QSizeF(box.width, box.height),
                                                   m_chkVerhältnis->value() != 0);
     placeInBox(*m_imgVorschau, m_imagePlace);
     m_imgVorschau->show();
@@ -96,8 +98,10 @@ void frmGanzeSeite::chkVerhältnis_Click()
 void frmGanzeSeite::chkDrehen_Click()
 {
     const CurrentPicture& current = services().currentPicture;
-    m_picture = m_chkDrehen->value() != 0 ? current.turnedPicture() : current.loadedPicture();
-    m_imgVorschau->setPicture(m_picture.image);
+    const bool turned = m_chkDrehen->value() != 0;
+    m_picture = turned ? current.turnedPicture() : current.loadedPicture();
+    m_shown = CropToFill::partOf(m_picture, partOfCopy());
+    m_imgVorschau->setPicture(m_shown.image);
     FitPreview();
 }
 
@@ -110,16 +114,22 @@ void frmGanzeSeite::cmdStart_Click()
         services().printerSurface, services().dialogs,
         {m_picture, services().currentPicture.loadedPicture(), m_chkDrehen->value() != 0,
          WholePageLayout::pictureOnPaper(m_layout.picVorschauInnen, m_layout.picVorschauMitRand, m_imagePlace),
-         m_chkSchneidmarken->value() != 0});
+         m_chkSchneidmarken->value() != 0, partOfCopy()});
     QString failure;
     const bool printed = job.print(&failure);
     unsetCursor();
     showPrintFailure(printed ? QString() : failure);
 }
 
+QRectF frmGanzeSeite::partOfCopy() const
+{
+    return m_chkDrehen->value() != 0 ? CropToFill::partOnTurned(m_part) : m_part;
+}
+
 void frmGanzeSeite::Form_QueryUnload()
 {
     m_picture = Picture::empty();
+    m_shown = Picture::empty();
     m_imgVorschau->setPicture(QImage());
     ModeWindow::Form_QueryUnload();
 }

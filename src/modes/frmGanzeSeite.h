@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "core/layout/CropToFill.h"
 #include "core/modes/WholePageLayout.h"
 #include "core/pictures/Picture.h"
 #include "modes/ModeWindow.h"
@@ -34,8 +35,9 @@ public:
     // The layout model in twips before rounding, and imgVorschau's place in the printable box.
     const WholePageLayout::Layout& layout() const { return m_layout; }
     const TwipsRect& imagePlace() const { return m_imagePlace; }
-    // The picture imgVorschau shows and the print draws.
-    const Picture& shownPicture() const { return m_picture; }
+    // The picture imgVorschau shows and the print draws: the chosen copy, or the part of it
+    // the slot's filled frame shows.
+    const Picture& shownPicture() const { return m_shown; }
 
     void Form_Resize() override;
     void Form_Activate() override;
@@ -50,6 +52,8 @@ public:
 
 private:
     void showCutMarks();
+    // m_part on the copy chkDrehen chooses.
+    QRectF partOfCopy() const;
 
     CheckBox* m_chkVerhältnis = nullptr;
     CheckBox* m_chkSchneidmarken = nullptr;
@@ -62,5 +66,8 @@ private:
 
     WholePageLayout::Layout m_layout;
     TwipsRect m_imagePlace;
-    Picture m_picture;
+    Picture m_picture; // the copy chkDrehen chooses
+    // The part of the picture as loaded the slot's frame shows, and that part of m_picture.
+    QRectF m_part = CropToFill::kWholePicture;
+    Picture m_shown;
 };

@@ -100,9 +100,15 @@ void PagePrintJob::PrintSlotPicture(int k)
         return;
     const TwipsRect rect = pictureOnSheet(k, *picture);
     // The place comes from the slot's picture; the pixels may come sharper from its file.
+    // A filled frame shows the part the preview's frame shows, measured on that frame.
+    const ImageSlot& slot = m_slots.slot(k);
+    const TwipsRect& frame = m_frames.frame(k);
+    const QRectF part = partShown(slot.fillsFrame(), chosenCopy(k), wholeHimetric(picture->himetric),
+                                  QSizeF(frame.width, frame.height), slot.cropOffset);
     const Picture* loaded = m_slots.picture(k);
-    const Picture drawn = SharperPicture::forPrinting(
-        *picture, loaded ? *loaded : *picture, chosenCopy(k) == PictureCopy::Turned, QSizeF(rect.width, rect.height));
+    const Picture drawn
+        = SharperPicture::partForPrinting(*picture, loaded ? *loaded : *picture, chosenCopy(k) == PictureCopy::Turned,
+                                          QSizeF(rect.width, rect.height), part);
     m_surface.drawPicture(drawn, rect.left - m_origin.x(), rect.top - m_origin.y(), rect.width, rect.height);
 }
 

@@ -44,7 +44,8 @@ public:
     [[nodiscard]] bool PrintPage(QString* error);
 
     // Slot k's picture on paper: the copy the slot's drawing group and rotate option choose,
-    // stretched over the frame or, with keep-aspect, fitted and centred in it.
+    // stretched over the frame or, with keep-aspect, fitted and centred in it; a slot that
+    // fills its frame draws the part of it the frame shows over the whole frame.
     void PrintSlotPicture(int k);
 
     // The eight 0.3 cm marks at the corners of slot k's frame on paper.

@@ -37,8 +37,8 @@ bool WholePagePrintJob::print(QString* error)
     const QPointF origin = printable.topLeft();
     const QRectF drawnAt = paper.translated(-origin);
     // The place comes from the slot's picture; the pixels may come sharper from its file.
-    const Picture drawn
-        = SharperPicture::forPrinting(m_request.shown, m_request.loaded, m_request.turned, paper.size());
+    const Picture drawn = SharperPicture::partForPrinting(m_request.shown, m_request.loaded, m_request.turned,
+                                                          paper.size(), m_request.part);
     m_surface.drawPicture(drawn, drawnAt.x(), drawnAt.y(), drawnAt.width(), drawnAt.height());
     if (m_request.cutMarks) {
         for (const QLineF& mark : marks) {

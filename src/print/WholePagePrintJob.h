@@ -4,12 +4,14 @@
 #include <QRectF>
 #include <QString>
 
+#include "core/layout/CropToFill.h"
 #include "core/pictures/Picture.h"
 
 class Dialogs;
 class PrinterSurface;
 
-// The print job of the whole-page window: one picture alone on an A4 sheet in landscape, at
+// The print job of the whole-page window: one picture (or the part of it a slot's filled frame
+// shows) alone on an A4 sheet in landscape, at
 // the place the window's preview gives it (WholePageLayout::pictureOnPaper), with the eight
 // cut marks around it when asked for. Places count from the sheet's edge; when the picture or
 // its marks reach beyond the part of the sheet the printer reaches, the job asks first. It
@@ -22,6 +24,8 @@ public:
         bool turned = false; // whether `shown` is the turned copy
         QRectF onPaper;      // the picture's rectangle on the sheet, twips
         bool cutMarks = false;
+        // The part of `shown` printed into onPaper (fractions, CropToFill.h).
+        QRectF part = CropToFill::kWholePicture;
     };
 
     WholePagePrintJob(PrinterSurface& surface, Dialogs& dialogs, Request request);

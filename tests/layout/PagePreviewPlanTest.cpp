@@ -144,6 +144,36 @@ TEST_F(PagePreviewPlanTest, keep_aspect_decides_between_fitting_stretching_and_n
     EXPECT_FALSE(plan()[0]);
 }
 
+// Offset (1, 1) on the loaded photo: its bottom right. The turned copy's bottom right is the
+// photo's top right, so each frame shows the photo's bottom, whichever copy it draws.
+TEST_F(PagePreviewPlanTest, a_filled_frame_draws_the_part_its_offset_chooses_over_the_whole_frame)
+{
+    fill({k9x13, k10x15});
+    for (SlotDrawingInput& slot : drawing) {
+        slot.keepAspect = 0;
+        slot.fillsFrame = true;
+        slot.cropOffset = QPointF(1, 1);
+    }
+    const auto result = plan();
+    ASSERT_TRUE(result[0] && result[1]);
+    for (std::size_t i : {0u, 1u})
+        EXPECT_EQ(result[i]->rect, QRectF(QPointF(0, 0), drawing[i].frameTwips));
+
+    // 9x13 upright: the turned copy, overhanging across; its right is the photo's bottom.
+    EXPECT_EQ(result[0]->copy, PictureCopy::Turned);
+    EXPECT_DOUBLE_EQ(result[0]->part.right(), 1);
+    EXPECT_DOUBLE_EQ(result[0]->part.height(), 1);
+    const QSizeF& frame = drawing[0].frameTwips;
+    EXPECT_NEAR(result[0]->part.width(), frame.width() / frame.height() / 0.75, 1e-9);
+    // 10x15 across: the loaded copy, overhanging down, shown from its bottom.
+    EXPECT_EQ(result[1]->copy, PictureCopy::Loaded);
+    EXPECT_DOUBLE_EQ(result[1]->part.bottom(), 1);
+    EXPECT_DOUBLE_EQ(result[1]->part.width(), 1);
+
+    drawing[0].fillsFrame = false;
+    EXPECT_EQ(plan()[0]->part, CropToFill::kWholePicture);
+}
+
 TEST_F(PagePreviewPlanTest, slot_without_picture_or_format_is_not_drawn)
 {
     fill({k9x9, k9x9});

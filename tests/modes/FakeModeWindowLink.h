@@ -15,6 +15,7 @@ public:
     Picture loadedPicture() const override { return loaded; }
     Picture turnedPicture() const override { return turned; }
     Options options() const override { return current; }
+    QRectF shownPart() const override { return part; }
 
     void setMainWindowEnabled(bool enabled) override { calls << (enabled ? "enable" : "disable"); }
     void showMainWindow() override { calls << "show"; }
@@ -30,6 +31,7 @@ public:
     Picture loaded;
     Picture turned;
     Options current;
+    QRectF part = CropToFill::kWholePicture;
     QStringList calls;
     std::function<void(int)> onProgress;
 };

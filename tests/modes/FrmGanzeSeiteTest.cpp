@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include <QFrame>
 #include <QPushButton>
+#include <QTransform>
 
 #include <gtest/gtest.h>
 
 #include "ModeGeometryExpect.h"
 #include "ModeWindowFixture.h"
+#include "TestPictures.h"
 #include "core/units/Units.h"
 #include "modes/CutMarksOverlay.h"
 #include "modes/StretchedImage.h"
@@ -112,6 +114,45 @@ TEST_F(FrmGanzeSeiteTest, prints_the_picture_landscape_as_the_preview_shows_with
     EXPECT_EQ(calls[3].line, WholePageLayout::cutMarks(calls[2].rect)[0]);
     EXPECT_EQ(calls.back().kind, Kind::EndDocument);
     EXPECT_TRUE(window->isVisible()) << "the window stays open after printing";
+}
+
+// The slot fills its frame with the bottom half of a tall photo of four quadrants: the window
+// shows and prints that square part, in its proportions, whichever copy is chosen.
+TEST_F(FrmGanzeSeiteTest, a_filled_frame_hands_over_the_part_it_shows)
+{
+    using namespace TestPictures;
+    const QImage photo = quadrants(QSize(300, 600));
+    mainWindow.loaded = Picture::fromImage(photo);
+    mainWindow.turned = Picture::fromImage(photo.transformed(QTransform().rotate(-90)));
+    mainWindow.part = QRectF(0, 0.5, 1, 0.5);
+    open({.keepAspect = 0, .cutMarks = 0, .rotate = 0});
+    EXPECT_EQ(window->chkVerhältnis()->value(), 1) << "the part keeps the frame's proportions";
+
+    const struct {
+        const char* name;
+        int rotate;
+        QColor topLeft;
+    } rows[] = {
+        {"as loaded", 0, kBottomLeft},
+        // The turned copy's right half; its top left lies by the photo's right middle.
+        {"turned", 1, kBottomRight},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        window->chkDrehen()->setValue(row.rotate);
+        EXPECT_EQ(window->shownPicture().image.size(), QSize(300, 300));
+        EXPECT_TRUE(colourNear(window->imgVorschau()->picture().pixelColor(2, 2), row.topLeft, 0));
+
+        printer.clear();
+        dialogs.queueAnswer(Dialogs::Answer::Yes);
+        window->cmdStart_Click();
+        const auto drawn = pictures();
+        ASSERT_EQ(drawn.size(), 1u);
+        // 18 cm square, centred between the 1.5 cm margins.
+        expectRect("picture", drawn[0].rect, {cm(5.85), cm(1.5), cm(18), cm(18)}, 0.01);
+        EXPECT_EQ(drawn[0].image.size(), QSize(300, 300));
+        EXPECT_TRUE(colourNear(drawn[0].image.pixelColor(2, 2), row.topLeft, 0));
+    }
 }
 
 TEST_F(FrmGanzeSeiteTest, prints_no_marks_without_the_option_and_nothing_on_no)

@@ -8,6 +8,7 @@
 
 #include "QtPrinting.h"
 #include "TestPictures.h"
+#include "core/layout/CropToFill.h"
 #include "platform/pictures/PictureFile.h"
 #include "platform/pictures/SharperPicture.h"
 
@@ -135,3 +136,38 @@ TEST_F(SharperPictureFileTest, a_file_replaced_with_the_same_size_and_time_is_no
 }
 
 } // namespace
+
+// A filled frame prints a part of the picture: the sharper copy is read for the whole picture
+// at the part's scale and shows the same piece as the slot's copy does.
+TEST_F(SharperPictureFileTest, a_part_is_cut_from_the_copy_read_again_for_the_whole_picture)
+{
+    const QRectF rightHalf(0.5, 0, 0.5, 1);
+    const struct {
+        const char* name;
+        const Picture& held;
+        bool turned;
+        QRectF part;
+        QSize expected;
+    } rows[] = {
+        // 3 x 4.5 inches for half the picture: 6 x 4.5 for all of it, more than the file has.
+        {"loaded copy", loaded, false, rightHalf, {800, 1200}},
+        {"turned copy", turned, true, CropToFill::partOnTurned(rightHalf), {1200, 800}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QSizeF twips = row.turned ? QSizeF(4.5 * 1440, 3 * 1440) : QSizeF(3 * 1440, 4.5 * 1440);
+        const Picture sharp = SharperPicture::partForPrinting(row.held, loaded, row.turned, twips, row.part);
+        EXPECT_EQ(sharp.image.size(), row.expected);
+        const QImage slotPart = CropToFill::cut(row.held.image, row.part);
+        for (const QPointF at : {QPointF(0.1, 0.1), QPointF(0.9, 0.1), QPointF(0.1, 0.9), QPointF(0.9, 0.9)}) {
+            const auto colourAt = [&at](const QImage& image) {
+                return image.pixelColor(int(at.x() * image.width()), int(at.y() * image.height()));
+            };
+            EXPECT_TRUE(colourNear(colourAt(sharp.image), colourAt(slotPart), 10)) << at.x() << "," << at.y();
+        }
+    }
+    // The right half of the photo as loaded holds only its right quadrants.
+    const Picture sharp = SharperPicture::partForPrinting(loaded, loaded, false, {3 * 1440, 4.5 * 1440}, rightHalf);
+    EXPECT_TRUE(colourNear(sharp.image.pixelColor(2, 2), kTopRight, 10));
+    EXPECT_TRUE(colourNear(sharp.image.pixelColor(2, sharp.image.height() - 3), kBottomRight, 10));
+}

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include <QTransform>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +9,7 @@
 #include "FakeDialogs.h"
 #include "QtPrinting.h"
 #include "RecordingPrinterSurface.h"
+#include "TestPictures.h"
 #include "core/layout/PrintFormat.h"
 #include "core/layout/SlotTable.h"
 #include "print/PagePrintJob.h"
@@ -225,6 +228,41 @@ TEST_F(PagePrintJobTest, a_3_2_photo_in_a_9x13_frame_keeps_its_proportions_both_
         ASSERT_EQ(drawn.size(), 1u);
         EXPECT_EQ(copyOf(drawn[0], 1), row.copy);
         expectNear(drawn[0].rect, row.expected);
+    }
+}
+
+// A 3 : 2 photo of four quadrants filling an upright 9 x 13 frame, shown from its right edge.
+TEST_F(PagePrintJobTest, a_filled_frame_prints_the_part_the_preview_shows_over_the_whole_frame)
+{
+    using namespace TestPictures;
+    const QImage photo = quadrants(QSize(288, 192));
+    const struct {
+        const char* name;
+        std::uint8_t rotate;
+        QSize expectedPixels;
+        QColor topLeft; // of the part drawn
+        QColor bottomRight;
+    } rows[] = {
+        // As loaded: overhanging across; the right part holds the right quadrants only.
+        {"loaded copy", 1, {133, 192}, kTopRight, kBottomRight},
+        // Turned: overhanging down; the photo's right edge is the turned copy's top.
+        {"turned copy", 0, {192, 277}, kTopRight, kBottomLeft},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        table.takePicture(1, QStringLiteral("/bilder/1.jpg"), Picture::fromImage(photo),
+                          Picture::fromImage(photo.transformed(QTransform().rotate(-90))));
+        table.setOptions(1, {0, 0, row.rotate, SlotOptions::onlyFormat(k9x13), 1});
+        table.setCropOffset(1, QPointF(1, 0));
+        arrange();
+        print();
+        const std::vector<Call> drawn = pictures();
+        ASSERT_EQ(drawn.size(), 1u);
+        expectNear(drawn[0].rect, onSheet(1, 1, 9, 13));
+        EXPECT_EQ(drawn[0].image.size(), row.expectedPixels);
+        EXPECT_TRUE(colourNear(drawn[0].image.pixelColor(1, 1), row.topLeft, 0));
+        const QImage& part = drawn[0].image;
+        EXPECT_TRUE(colourNear(part.pixelColor(part.width() - 2, part.height() - 2), row.bottomRight, 0));
     }
 }
 

@@ -108,4 +108,12 @@ QImage cut(const QImage& image, const QRectF& part)
     return image.copy(QRect(left, top, right - left, bottom - top));
 }
 
+Picture partOf(const Picture& picture, const QRectF& part)
+{
+    if (part == kWholePicture)
+        return picture;
+    return {cut(picture.image, part),
+            QSizeF(picture.himetric.width() * part.width(), picture.himetric.height() * part.height())};
+}
+
 } // namespace CropToFill

@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include "core/pictures/Picture.h"
+
 // Filling a frame with a picture by cutting off what overhangs: the picture is scaled until it
 // covers the frame, and the part the frame shows is chosen by an offset per axis from −1 (the
 // part lies against the picture's left or top edge) over 0 (centred) to 1 (against the right
@@ -47,5 +49,9 @@ QPointF draggedOnLoaded(bool turned, const QSizeF& copy, const QSizeF& frame, co
 // The pixels of `image` within `part` (fractions), edges rounded to whole pixels and at least
 // one pixel each way; the image itself for the whole picture or a null image.
 QImage cut(const QImage& image, const QRectF& part);
+
+// The picture within `part`: its pixels cut(), its himetric size in proportion. The result is
+// no longer the file's picture and remembers no file.
+Picture partOf(const Picture& picture, const QRectF& part);
 
 } // namespace CropToFill

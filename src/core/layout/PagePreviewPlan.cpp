@@ -13,7 +13,8 @@ std::array<std::optional<FrameDrawing>, 4> planPagePreview(const Arrangement& ar
         const PictureCopy copy = chooseCopy(arranged.group, slot.rotate);
         const QSizeF size = wholeHimetric(copy == PictureCopy::Loaded ? slot.loadedHimetric : slot.turnedHimetric);
         if (const auto rect = previewPictureRect(slot.keepAspect, size, slot.frameTwips))
-            plan[i] = FrameDrawing{copy, *rect};
+            plan[i]
+                = FrameDrawing{copy, *rect, partShown(slot.fillsFrame, copy, size, slot.frameTwips, slot.cropOffset)};
     }
     return plan;
 }

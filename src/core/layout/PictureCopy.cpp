@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/layout/CropToFill.h"
 #include "core/layout/FitPictureToBox.h"
 
 PictureCopy chooseCopy(DrawingGroup group, int rotate)
@@ -24,4 +25,12 @@ std::optional<QRectF> previewPictureRect(int keepAspect, const QSizeF& copyHimet
     if (keepAspect == 0)
         return QRectF(QPointF(0, 0), frameTwips);
     return std::nullopt;
+}
+
+QRectF partShown(bool fillsFrame, PictureCopy copy, const QSizeF& copyHimetric, const QSizeF& frameTwips,
+                 const QPointF& cropOffset)
+{
+    if (!fillsFrame)
+        return CropToFill::kWholePicture;
+    return CropToFill::partOfCopy(copy == PictureCopy::Turned, copyHimetric, frameTwips, cropOffset);
 }

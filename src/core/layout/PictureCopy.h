@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 
@@ -25,3 +26,8 @@ QSizeF wholeHimetric(const QSizeF& himetric);
 // twips relative to the frame: fitted and centred for keepAspect 1, the whole frame for
 // keepAspect 0, nothing for any other value (a greyed check box).
 std::optional<QRectF> previewPictureRect(int keepAspect, const QSizeF& copyHimetric, const QSizeF& frameTwips);
+
+// The part of a copy (fractions, CropToFill.h) a slot's frame of `frameTwips` shows: all of it,
+// unless the slot fills its frame, then the part its offset on the loaded picture chooses.
+QRectF partShown(bool fillsFrame, PictureCopy copy, const QSizeF& copyHimetric, const QSizeF& frameTwips,
+                 const QPointF& cropOffset);

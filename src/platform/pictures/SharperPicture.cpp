@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/layout/CropToFill.h"
 #include "core/units/Units.h"
 #include "platform/pictures/FileFingerprint.h"
 #include "platform/pictures/PictureFile.h"
@@ -64,6 +65,15 @@ Picture forPrinting(const Picture& held, const Picture& loaded, bool turned, con
     if (sharper.image.isNull())
         return held;
     return sharper;
+}
+
+Picture partForPrinting(const Picture& held, const Picture& loaded, bool turned, const QSizeF& twips,
+                        const QRectF& part)
+{
+    if (part == CropToFill::kWholePicture || part.isEmpty())
+        return forPrinting(held, loaded, turned, twips);
+    const QSizeF wholeTwips(twips.width() / part.width(), twips.height() / part.height());
+    return CropToFill::partOf(forPrinting(held, loaded, turned, wholeTwips), part);
 }
 
 } // namespace SharperPicture

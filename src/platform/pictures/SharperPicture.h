@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <QRectF>
 #include <QSize>
 #include <QSizeF>
 
@@ -26,5 +27,12 @@ QSize pixelsNeeded(const QSizeF& twips);
 // like `held`, when `held` has fewer pixels than needed, the picture came from a file and that
 // file is unchanged; `held` itself otherwise, also when the file cannot be read any more.
 Picture forPrinting(const Picture& held, const Picture& loaded, bool turned, const QSizeF& twips);
+
+// What to draw into a rectangle of `twips` on paper for the part `part` of `held` (fractions
+// of the picture, CropToFill.h): the whole picture is made ready as forPrinting() does for the
+// larger rectangle it would cover at that scale, and the part cut from it, so the slot's copy
+// and the sharper one show the same piece of the photo.
+Picture partForPrinting(const Picture& held, const Picture& loaded, bool turned, const QSizeF& twips,
+                        const QRectF& part);
 
 } // namespace SharperPicture
