@@ -23,6 +23,7 @@
 #include "platform/widgets/AccessibleRoles.h"
 #include "platform/widgets/CheckBox.h"
 #include "platform/widgets/PictureBox.h"
+#include "platform/widgets/PictureDragging.h"
 #include "platform/widgets/SmallWindow.h"
 #include "sources/Form6.h"
 #include "sources/frmtwain.h"
@@ -47,6 +48,7 @@ Form1::Form1(Services services, QWidget* parent)
     auto* central = new QWidget(this);
     setCentralWidget(central);
     m_controls = Form1Controls::create(*this, *central);
+    m_cropDragging = new PictureDragging(*m_controls.Picture2);
 
     m_picture1 = new PagePreview(m_controls.Frame1);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
@@ -80,8 +82,10 @@ void Form1::connectHandlers()
                 Option_Click(i + 1);
         });
     }
-    const std::pair<CheckBox*, void (Form1::*)()> checks[]
-        = {{c.Check1, &Form1::Check1_Click}, {c.Check2, &Form1::Check2_Click}, {c.Check3, &Form1::Check3_Click}};
+    const std::pair<CheckBox*, void (Form1::*)()> checks[] = {{c.Check1, &Form1::Check1_Click},
+                                                              {c.Check2, &Form1::Check2_Click},
+                                                              {c.Check3, &Form1::Check3_Click},
+                                                              {c.Check4, &Form1::Check4_Click}};
     for (const auto& [box, handler] : checks)
         connect(box, &QCheckBox::stateChanged, this, [this, handler = handler] { (this->*handler)(); });
 
@@ -95,6 +99,8 @@ void Form1::connectHandlers()
     for (const auto& [button, handler] : buttons)
         connect(button, &QAbstractButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
 
+    connect(m_cropDragging, &PictureDragging::moved, this, [this](QPointF by) { moveCrop(by); });
+    connect(m_cropDragging, &PictureDragging::centred, this, [this] { centreCrop(); });
     connect(&m_page, &ComposedPage::currentSlotChanged, this, [this] { showMovedToSlot(); });
     connect(&m_page, &ComposedPage::slotTurned, this, [this](int k) {
         if (k == aktuellesbild)

@@ -12,6 +12,7 @@
 #include "app/MainWindowLayout.h"
 #include "core/layout/Arrangement.h"
 #include "core/layout/ComposedPage.h"
+#include "core/layout/PagePreviewPlan.h"
 #include "core/print/PreviewFrames.h"
 #include "modes/CurrentPicture.h"
 #include "modes/ModeWindowLink.h"
@@ -28,6 +29,7 @@ class frmGanzeSeite;
 class frmPassbild;
 class HelpLauncher;
 class PagePreview;
+class PictureDragging;
 class PrinterSurface;
 class ProgramPrinter;
 class Scanner;
@@ -131,6 +133,8 @@ public:
     void Check1_Click();
     void Check2_Click();
     void Check3_Click();
+    // "Rahmen füllen": the picture fills its frame; excludes "Seitenverhältnis beibehalten".
+    void Check4_Click();
     void Timer1_Timer();
     void über_Click();
     void Index_Click();
@@ -199,6 +203,14 @@ private:
     void showProgress(int title, int maximum);
     void stepProgress(int done);
     void showCurrentPicture();
+    // The slot's part in a filled frame: moved by the user in Picture2, or back to the middle.
+    void moveCrop(QPointF byShareOfShownPart);
+    void centreCrop();
+    // Picture2 and the current slot's frame in the page preview after the part moved.
+    void showCropChange();
+    // Picture2 showing the part of the picture the current slot's filled frame shows.
+    void drawFilledFramePreview();
+    std::array<SlotDrawingInput, kSlotCount> previewInputs() const;
     // The page preview's cut marks as the slots ask for them now; the page stays as arranged.
     void showCutMarks();
     bool askYesNo(const QString& title, const QString& text);
@@ -210,6 +222,7 @@ private:
     Services m_services;
     Form1Controls m_controls;
     PagePreview* m_picture1 = nullptr;
+    PictureDragging* m_cropDragging = nullptr; // on Picture2, owned by it
     QTimer m_timer1;
     std::unique_ptr<Form2> m_form2;
     std::unique_ptr<Form4> m_form4;

@@ -87,6 +87,13 @@ const ControlRow kControls[] = {
     {"Option7", Kind::Option, "Frame4", "13cm x 13cm", nullptr, {2520, 240, 1575, 255}},
     {"Option8", Kind::Option, "Frame4", "13cm x 18cm", nullptr, {2520, 480, 1575, 255}},
     {"Option9", Kind::Option, "Frame4", "7cm x 10cm", nullptr, {2520, 720, 1575, 255}},
+    {"Check4",
+     Kind::CheckBox,
+     "Frame4",
+     "Rahmen füllen",
+     "Bild füllt den Rahmen ganz aus, Überstehendes wird abgeschnitten. Den Ausschnitt im aktuellen Bild "
+     "mit der Maus oder den Pfeiltasten verschieben, Doppelklick zentriert ihn.",
+     {2520, 1020, 1575, 255}},
     {"Command3", Kind::Button, "Frame4", "Command3", nullptr, {2520, 1200, 1575, 615}},
     {"Command5", Kind::PictureButton, "Frame2", "Zurück zu Bild Nr.", "Zum vorherigen Bild gehen", kDesign.command5,
      ButtonIcons::Kind::Back},
@@ -202,6 +209,7 @@ Form1Controls Form1Controls::create(QMainWindow& window, QWidget& central)
     c.Picture9->setAccessibleName(QStringLiteral("Rahmen des aktuellen Bildes"));
     c.Text1->setAccessibleName(QStringLiteral("Datei des aktuellen Bildes"));
     c.Frame4 = child<QGroupBox>(central, "Frame4");
+    c.Check4 = child<CheckBox>(central, "Check4");
     for (int i = 0; i < PrintFormat::kCount; ++i)
         c.options[std::size_t(i)] = central.findChild<QRadioButton*>(QStringLiteral("Option%1").arg(i + 1));
     c.Command3 = child<QPushButton>(central, "Command3");

@@ -35,6 +35,7 @@ struct Form1Controls {
     PictureBox* Picture2 = nullptr;
     QGroupBox* Frame4 = nullptr;
     std::array<QRadioButton*, 9> options{}; // Option1 … Option9
+    CheckBox* Check4 = nullptr;             // "Rahmen füllen": fill the frame, cut off the rest
     QPushButton* Command3 = nullptr;
     QAbstractButton* Command5 = nullptr;
     QAbstractButton* Command6 = nullptr;

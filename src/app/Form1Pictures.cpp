@@ -10,6 +10,7 @@
 #include "layout/PagePreview.h"
 #include "platform/widgets/CheckBox.h"
 #include "platform/widgets/PictureBox.h"
+#include "platform/widgets/PictureDragging.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void Form1::ArrangePage()
     DrawPagePreview();
 }
 
-void Form1::DrawPagePreview()
+std::array<SlotDrawingInput, Form1::kSlotCount> Form1::previewInputs() const
 {
     std::array<SlotDrawingInput, kSlotCount> inputs;
     for (int k = 1; k <= kSlotCount; ++k) {
@@ -50,7 +51,12 @@ void Form1::DrawPagePreview()
                                       slot.fillsFrame(),
                                       slot.cropOffset};
     }
-    const auto plan = planPagePreview(m_page.arrangement(), inputs);
+    return inputs;
+}
+
+void Form1::DrawPagePreview()
+{
+    const auto plan = planPagePreview(m_page.arrangement(), previewInputs());
 
     m_picture1->clearFramePictures();
     const int arrangement = m_arrangementCount;
@@ -91,8 +97,14 @@ void Form1::DrawCurrentPreview()
 {
     PictureBox& box = *m_controls.Picture2;
     const int k = aktuellesbild;
+    const bool fills = m_controls.Check4->value() == 1 && m_controls.Check1->value() == 0;
+    m_cropDragging->setActive(fills && currentSlot().isFilled());
     if (!currentSlot().isFilled()) {
         box.fillBox(kLightGrey);
+        return;
+    }
+    if (fills) {
+        drawFilledFramePreview();
         return;
     }
     const Picture picture = m_controls.Check3->value() == 1 ? ImageList2.item(k) : ImageList1.item(k);

@@ -32,6 +32,7 @@ void Form1::SyncCurrentSlot()
     shown.keepAspect = std::uint8_t(c.Check1->value());
     shown.cutMarks = std::uint8_t(c.Check2->value());
     shown.rotate = std::uint8_t(c.Check3->value());
+    shown.fillFrame = std::uint8_t(c.Check4->value());
     m_page.setOptions(aktuellesbild, shown);
 
     c.Label1->setText(QStringLiteral("Bild Nr. %1").arg(aktuellesbild));
@@ -88,6 +89,7 @@ void Form1::fillControlsFromSlot(ImageSlot slot)
     c.Check1->setValue(slot.keepAspect);
     c.Check2->setValue(slot.cutMarks);
     c.Check3->setValue(slot.rotate);
+    c.Check4->setValue(slot.fillFrame);
     for (int i = 0; i < PrintFormat::kCount; ++i)
         c.options[std::size_t(i)]->setChecked(slot.formats[std::size_t(i)] == ImageSlot::kChosen);
 }
@@ -168,6 +170,12 @@ bool Form1::confirmDroppingSlots(int format)
 
 void Form1::Check1_Click()
 {
+    // Keeping the aspect ratio and filling the frame exclude each other; the other box's
+    // handler then draws.
+    if (!m_slotLoading && m_controls.Check1->value() == 1 && m_controls.Check4->value() == 1) {
+        m_controls.Check4->setValue(0);
+        return;
+    }
     if (!m_slotLoading) {
         SyncCurrentSlot();
         Command3_Click();
@@ -177,6 +185,15 @@ void Form1::Check1_Click()
 
 void Form1::Check3_Click()
 {
+    Check1_Click();
+}
+
+void Form1::Check4_Click()
+{
+    if (!m_slotLoading && m_controls.Check4->value() == 1 && m_controls.Check1->value() == 1) {
+        m_controls.Check1->setValue(0);
+        return;
+    }
     Check1_Click();
 }
 
