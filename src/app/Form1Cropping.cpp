@@ -14,7 +14,8 @@ void Form1::drawFilledFramePreview()
     const int k = aktuellesbild;
     const PictureCopy copy = currentSlotCopy();
     const Picture& drawn = copy == PictureCopy::Turned ? ImageList2.item(k) : ImageList1.item(k);
-    const QRectF part = partShown(true, copy, wholeHimetric(drawn.himetric), currentSlotFrame(), currentSlot().cropOffset);
+    const QRectF part
+        = partShown(true, copy, wholeHimetric(drawn.himetric), currentSlotFrame(), currentSlot().cropOffset);
     const Picture shown = CropToFill::partOf(drawn, part);
 
     PictureBox& box = *m_controls.Picture2;
