@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Prints a four-picture page of 24-megapixel photos (6000 x 4000 JPEGs, each in a 9 x 13 cm
-// frame) into a PDF file, once with every picture read again from its file at 300 pixels per
-// inch and once from the slots' 1200-pixel pictures, and prints the time, the memory the print
-// needs beyond what the program held before it, and the file size. Every print is a child
-// process of its own; interleaved runs, medians.
+// frame) into a PDF file: with every picture fitted and read again from its file at 300 pixels
+// per inch, the same filling its frame with the overhang cut off, and fitted from the slots'
+// 1200-pixel pictures; prints the time, the memory the print needs beyond what the program held
+// before it, and the file size. Every print is a child process of its own; interleaved runs,
+// medians.
 //
 //   print_benchmark [runs]                     the comparison (default 5 runs of each)
-//   print_benchmark --print sharp|held PDF FILE...   one print of the page, printing its figures
+//   print_benchmark --print sharp|cropped|held PDF FILE...   one print of the page, with figures
 //   print_benchmark --write-photo FILE          writes the test photo
 
 #include <QApplication>
@@ -74,10 +75,13 @@ void resetPeakMemory()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
+enum class PrintMode { Sharp, Cropped, Held };
+
 // The four photos prepared as the open dialog prepares them, in slots 1 to 4 with 9 x 13 cm;
 // the page printed; figures: print ms, extra MB, PDF bytes.
-int printOnce(bool sharp, const QString& pdf, const QStringList& photos)
+int printOnce(PrintMode mode, const QString& pdf, const QStringList& photos)
 {
+    const bool sharp = mode != PrintMode::Held;
     SlotTable slots;
     for (int k = 1; k <= photos.size(); ++k) {
         const PictureLoadResult loaded
@@ -89,7 +93,12 @@ int printOnce(bool sharp, const QString& pdf, const QStringList& photos)
             picture.origin = loaded.picture->origin;
         const Picture turned = Picture::fromImage(picture.image.transformed(QTransform().rotate(-90)));
         slots.takePicture(k, photos.at(k - 1), picture, turned);
-        slots.setOptions(k, {1, 0, 0, SlotOptions::onlyFormat(PrintFormat::k9x13)});
+        if (mode == PrintMode::Cropped) {
+            slots.setOptions(k, {0, 0, 0, SlotOptions::onlyFormat(PrintFormat::k9x13), 1});
+            slots.setCropOffset(k, QPointF(0, 0.5));
+        } else {
+            slots.setOptions(k, {1, 0, 0, SlotOptions::onlyFormat(PrintFormat::k9x13)});
+        }
     }
     const Arrangement arrangement = arrangePage(slots.arrangementInputs());
     const PreviewFrames frames = PreviewFrames::fromArrangement(arrangement, kPreviewWidth, kPreviewHeight);
@@ -166,10 +175,13 @@ int compare(const std::string& self, int runs)
         return arguments;
     };
 
-    Figures sharp, held;
+    Figures sharp, cropped, held;
     for (int i = -1; i < runs; ++i) {
         const std::optional<ChildRun> a = runChild(command("sharp"), output);
         if (!a || (i >= 0 && !sharp.add(*a)))
+            return 1;
+        const std::optional<ChildRun> c = runChild(command("cropped"), output);
+        if (!c || (i >= 0 && !cropped.add(*c)))
             return 1;
         const std::optional<ChildRun> b = runChild(command("held"), output);
         if (!b || (i >= 0 && !held.add(*b)))
@@ -177,7 +189,10 @@ int compare(const std::string& self, int runs)
     }
     std::printf("\nPrinting a page of four 24-megapixel photos (9 x 13 cm each) to PDF, median of %d runs:\n", runs);
     sharp.show("read again at 300 pixels per inch");
+    cropped.show("the same, filling the frames");
     held.show("the slots' 1200-pixel pictures");
+    std::printf("  filling the frames / fitted: %.2f (aim: at most 1.1)\n",
+                median(cropped.printMs) / median(sharp.printMs));
     std::printf("  aim: at most about 150 MB extra while printing\n");
     return 0;
 }
@@ -189,8 +204,13 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() >= 4 && arguments.at(1) == QLatin1String("--print"))
-        return printOnce(arguments.at(2) == QLatin1String("sharp"), arguments.at(3), arguments.mid(4));
+    if (arguments.size() >= 4 && arguments.at(1) == QLatin1String("--print")) {
+        const QString mode = arguments.at(2);
+        return printOnce(mode == QLatin1String("sharp")         ? PrintMode::Sharp
+                             : mode == QLatin1String("cropped") ? PrintMode::Cropped
+                                                                : PrintMode::Held,
+                         arguments.at(3), arguments.mid(4));
+    }
     if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--write-photo"))
         return writeTestPhoto(arguments.at(2)) ? 0 : 1;
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
