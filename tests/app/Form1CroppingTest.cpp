@@ -100,6 +100,19 @@ TEST_F(FillingTheFrame, dragging_arrow_keys_and_a_double_click_move_the_part_on_
     QTest::mouseDClick(&box(), Qt::LeftButton, {}, boxCentre());
     EXPECT_EQ(slot().cropOffset, QPointF());
 
+    // A drag goes on over many small moves, each drawn at once.
+    QTest::mousePress(&box(), Qt::LeftButton, {}, boxCentre());
+    QPointF before = slot().cropOffset;
+    for (int y = 1; y <= 3; ++y) {
+        QTest::mouseMove(&box(), boxCentre() + QPoint(0, y));
+        EXPECT_LT(slot().cropOffset.y(), before.y()) << "move " << y;
+        before = slot().cropOffset;
+    }
+    QTest::mouseRelease(&box(), Qt::LeftButton, {}, boxCentre() + QPoint(0, 3));
+    QTest::mouseMove(&box(), boxCentre() + QPoint(0, 20));
+    EXPECT_EQ(slot().cropOffset, before) << "released, the pointer moves nothing";
+    QTest::mouseDClick(&box(), Qt::LeftButton, {}, boxCentre());
+
     // The page print draws the same part over the whole frame.
     drag(QPoint(0, -400));
     dialogs.queueAnswer(Dialogs::Answer::Yes);

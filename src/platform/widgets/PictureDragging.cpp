@@ -14,6 +14,9 @@ PictureDragging::PictureDragging(QWidget& watched)
 
 void PictureDragging::setActive(bool active)
 {
+    // The picture is drawn anew at every move; a drag in progress goes on.
+    if (active == m_active)
+        return;
     m_active = active;
     m_dragging = false;
     m_watched.setFocusPolicy(active ? Qt::StrongFocus : Qt::NoFocus);
