@@ -14,9 +14,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "FakeClipboard.h"
-#include "FakeDialogs.h"
-#include "FakeScanner.h"
+#include "MainWindowOnPrinter.h"
 #include "PageCheck.h"
 #include "Poppler.h"
 #include "QtPrinting.h"
@@ -25,8 +23,6 @@
 #include "core/layout/PrintFormat.h"
 #include "layout/PagePreview.h"
 #include "modes/frmGanzeSeite.h"
-#include "platform/base/ProgramFolders.h"
-#include "platform/printing/QtPrinterSurface.h"
 #include "platform/widgets/CheckBox.h"
 #include "platform/widgets/PictureBox.h"
 
@@ -89,29 +85,26 @@ protected:
         ASSERT_TRUE(write(quadrants(QSize(4000, 2000)), photo, "png"));
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageSize(QPageSize(QPageSize::A4));
-        window = std::make_unique<Form1>(Form1::Services{ProgramFolders::inOneFolder(m_folder.path()), dialogs, surface,
-                                                         clipboard, scanner, m_folder.path(), &programPrinter});
-        window->show();
-        window->Form_Activate();
-        window->openPictureFile(photo);
-        ASSERT_EQ(window->ImageList1.item(1).image.size(), QSize(1200, 600));
+        app.open(m_folder.path());
+        app.window->openPictureFile(photo);
+        ASSERT_EQ(app.window->ImageList1.item(1).image.size(), QSize(1200, 600));
 
         // A square frame shows half of the 2 : 1 photo; six steps to the right show more of its left.
-        window->controls().options[std::size_t(PrintFormat::k13x13 - 1)]->click();
-        window->controls().Check4->click();
-        window->Timer1_Timer();
-        PictureBox& box = *window->controls().Picture2;
+        app.window->controls().options[std::size_t(PrintFormat::k13x13 - 1)]->click();
+        app.window->controls().Check4->click();
+        app.window->Timer1_Timer();
+        PictureBox& box = *app.window->controls().Picture2;
         box.setFocus();
         for (int i = 0; i < 6; ++i)
             QTest::keyClick(&box, Qt::Key_Right);
-        ASSERT_LT(window->slots[1].cropOffset.x(), -0.2);
+        ASSERT_LT(app.window->slots[1].cropOffset.x(), -0.2);
     }
 
     QString print(const QString& name, const std::function<void()>& press)
     {
         const QString pdf = m_folder.filePath(name);
         printer.setOutputFileName(pdf);
-        dialogs.queueAnswer(Dialogs::Answer::Yes);
+        app.dialogs.queueAnswer(Dialogs::Answer::Yes);
         press();
         return pdf;
     }
@@ -119,18 +112,14 @@ protected:
     // Where the preview's frame shows the left quadrants end.
     double previewLeftShare() const
     {
-        const QImage& frame = window->Picture1().slotFrame(1)->picture();
+        const QImage& frame = app.window->Picture1().slotFrame(1)->picture();
         EXPECT_FALSE(frame.isNull());
         return leftShare(frame, 0);
     }
 
     QPrinter printer{QPrinter::HighResolution};
     ProgramPrinter programPrinter{printer};
-    QtPrinterSurface surface{programPrinter};
-    FakeDialogs dialogs;
-    FakeClipboard clipboard;
-    FakeScanner scanner;
-    std::unique_ptr<Form1> window;
+    MainWindowOnPrinter app{programPrinter};
 
 private:
     QTemporaryDir m_folder;
@@ -139,11 +128,11 @@ private:
 TEST_F(CropPrint, the_page_print_shows_the_quadrants_where_the_preview_shows_them)
 {
     // Offset −0.24: the part runs from 19 % to 69 % of the photo's width.
-    const double expected = (0.5 - 0.25 * (1 + window->slots[1].cropOffset.x())) / 0.5;
+    const double expected = (0.5 - 0.25 * (1 + app.window->slots[1].cropOffset.x())) / 0.5;
     EXPECT_NEAR(previewLeftShare(), expected, 0.01);
 
     const PrintedPart printed
-        = printedPart(print(QStringLiteral("seite.pdf"), [&] { window->controls().Command8->click(); }));
+        = printedPart(print(QStringLiteral("seite.pdf"), [&] { app.window->controls().Command8->click(); }));
     EXPECT_NEAR(printed.picture.width(), 130, 0.5);
     EXPECT_NEAR(printed.picture.height(), 130, 0.5);
     EXPECT_NEAR(printed.leftShare * printed.picture.width(), expected * 130, kToleranceMm);
@@ -155,7 +144,8 @@ TEST_F(CropPrint, the_page_print_shows_the_quadrants_where_the_preview_shows_the
 TEST_F(CropPrint, the_whole_page_print_shows_the_same_part_in_its_proportions)
 {
     const double expected = previewLeftShare();
-    frmGanzeSeite wholePage(ModeWindow::Services{*window, *window, dialogs, surface, &programPrinter, nullptr});
+    frmGanzeSeite wholePage(
+        ModeWindow::Services{*app.window, *app.window, app.dialogs, app.surface, &programPrinter, nullptr});
     wholePage.show();
     wholePage.Werte_Übernehmen();
 
