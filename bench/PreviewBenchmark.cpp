@@ -48,7 +48,9 @@
 #include "platform/pictures/SystemClipboard.h"
 #include "platform/printing/QtPrinterSurface.h"
 #include "platform/scanning/SaneScanner.h"
+#include "platform/widgets/EarlyFontConfiguration.h"
 #include "platform/widgets/ProgramFont.h"
+#include "platform/widgets/ProgramStyle.h"
 #include "sources/PictureTurn.h"
 
 extern char** environ;
@@ -100,6 +102,7 @@ struct ProgramWindow {
 void setUpLikeTheProgram(QApplication& application)
 {
     application.setApplicationName(QStringLiteral("Kaleoform"));
+    ProgramStyle::install();
     ProgramFont::install(application);
     installGermanTranslations(application);
 }
@@ -136,9 +139,11 @@ private:
     bool m_seen = false;
 };
 
-int showUntilFirstPaint(QApplication& application, const QString& programFolder)
+int showUntilFirstPaint(QApplication& application, const QString& programFolder,
+                        EarlyFontConfiguration& fontConfiguration)
 {
     setUpLikeTheProgram(application);
+    fontConfiguration.waitUntilRead();
     startStages.pass(ApplicationReady);
     ProgramWindow program(programFolder);
     startStages.pass(WindowBuilt);
@@ -490,12 +495,17 @@ int measure(QApplication& application, const std::string& self, int runs)
 int main(int argc, char** argv)
 {
     startStages.pass(MainEntered);
-    QApplication application(argc, argv);
     const bool timedStart = argc >= 3 && std::string(argv[1]).starts_with("--first-paint");
+    const bool timedProgramStart = timedStart && argc == 4 && std::string(argv[1]) == "--first-paint";
+    // The program reads the font configuration while its application starts.
+    std::optional<EarlyFontConfiguration> fontConfiguration;
+    if (timedProgramStart)
+        fontConfiguration.emplace();
+    QApplication application(argc, argv);
     if (timedStart)
         startStages.spawned = Clock::time_point(std::chrono::nanoseconds(std::stoll(argv[2])));
-    if (timedStart && argc == 4 && std::string(argv[1]) == "--first-paint")
-        return showUntilFirstPaint(application, QString::fromLocal8Bit(argv[3]));
+    if (timedProgramStart)
+        return showUntilFirstPaint(application, QString::fromLocal8Bit(argv[3]), *fontConfiguration);
     if (timedStart && argc == 3 && std::string(argv[1]) == "--first-paint-empty")
         return showEmptyUntilFirstPaint(application);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;

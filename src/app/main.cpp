@@ -23,6 +23,7 @@
 #include "platform/printing/ProgramPrinter.h"
 #include "platform/printing/QtPrinterSurface.h"
 #include "platform/scanning/SaneScanner.h"
+#include "platform/widgets/EarlyFontConfiguration.h"
 #include "platform/widgets/ProgramFont.h"
 #include "platform/widgets/ProgramStyle.h"
 
@@ -79,6 +80,7 @@ int main(int argc, char** argv)
         return answerCommandLine(request, argc, argv);
 
     JpegDecoderMemory::keepWithinAllocationLimit();
+    EarlyFontConfiguration fontConfiguration;
     QApplication app(argc, argv);
     ProgramStyle::install();
     nameProgram();
@@ -97,6 +99,7 @@ int main(int argc, char** argv)
     SystemClipboard clipboard;
     QtDialogs dialogs;
     SaneScanner scanner;
+    fontConfiguration.waitUntilRead();
     Form1 mainWindow({folders, dialogs, printerSurface, clipboard, scanner, QDir::currentPath(), &printer});
     dialogs.setParentWidget(&mainWindow);
     scanner.setOwner(&mainWindow);
