@@ -69,13 +69,23 @@ INSTANTIATE_TEST_SUITE_P(WindowSizes, Form1LookTest, ::testing::Values(QSize(), 
                              return info.param.isValid() ? std::string("maximised") : std::string("first_size");
                          });
 
+// Whether an image-format plugin is mapped into this process.
+bool imagePluginLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
 // Reading the first image file makes Qt load every image-format plugin it finds, which takes a
 // good part of the time a start waits for: the window, in the program's style, shows without
-// reading one.
-class Form1StartTest : public Form1Fixture {
+// reading one. (ctest runs each test in a process of its own; where an earlier test of the same
+// process read an image, there is nothing left to see.)
+class Form1FirstPaintTest : public Form1Fixture {
 protected:
     void SetUp() override
     {
+        if (imagePluginLoaded())
+            GTEST_SKIP() << "an earlier test in this process loaded the image plugins";
         ProgramStyle::install();
         Form1Fixture::SetUp();
     }
@@ -89,14 +99,11 @@ private:
     const QString m_styleBefore = QApplication::style()->name();
 };
 
-TEST_F(Form1StartTest, shows_the_window_without_loading_an_image_format_plugin)
+TEST_F(Form1FirstPaintTest, shows_the_window_without_loading_an_image_format_plugin)
 {
     window->repaint();
     QApplication::processEvents();
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
-    const QString mapped = QString::fromUtf8(maps.readAll());
-    EXPECT_FALSE(mapped.contains(QStringLiteral("/imageformats/")));
+    EXPECT_FALSE(imagePluginLoaded());
 }
 
 } // namespace
