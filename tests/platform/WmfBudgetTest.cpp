@@ -63,6 +63,19 @@ TEST_F(WmfBudgetTest, spending_stops_for_good_once_the_budget_is_gone)
     EXPECT_FALSE(budget.spend(1));
 }
 
+// A drawing read again for printing at 300 pixels per inch may take no more work than the
+// largest picture a slot holds: its budget stops growing with the target at 1200 x 1200.
+TEST_F(WmfBudgetTest, a_target_beyond_a_slot_picture_gets_the_budget_of_the_largest_one)
+{
+    const double largest = 10000.0 * 1200 * 1200;
+    for (const QSizeF viewport : {QSizeF(1200, 1200), QSizeF(3154, 2126), QSizeF(30000, 20000)}) {
+        SCOPED_TRACE(viewport.width());
+        WmfBudget budget(m_painter, viewport);
+        EXPECT_TRUE(budget.spend(largest - 10));
+        EXPECT_FALSE(budget.spend(20));
+    }
+}
+
 // Decoding does not get cheaper with a smaller target: its limit is the same for every size.
 TEST_F(WmfBudgetTest, decoded_pixels_and_kept_pattern_bytes_have_limits_of_their_own)
 {

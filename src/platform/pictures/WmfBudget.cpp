@@ -9,6 +9,8 @@
 namespace {
 
 constexpr double kAreaBudget = 10000; // times the target's area
+// The target area the budget grows with at most: the largest picture a slot holds.
+constexpr double kLargestBudgetedArea = 1200.0 * 1200.0;
 // Budget pixels a pixel of a curved outline's area costs: measured, an antialiased ellipse
 // takes about 0.5 ns a pixel, five times a rectangle.
 constexpr double kCurvedPixelCost = 5;
@@ -40,7 +42,7 @@ double spanWithin(double from, double to, double size)
 WmfBudget::WmfBudget(const QPainter& painter, const QSizeF& viewport)
     : m_painter(painter)
     , m_viewport(viewport)
-    , m_areaLeft(kAreaBudget * std::max(1.0, viewport.width() * viewport.height()))
+    , m_areaLeft(kAreaBudget * std::clamp(viewport.width() * viewport.height(), 1.0, kLargestBudgetedArea))
     , m_decodeLeft(kDecodePixels)
     , m_keepLeft(kKeptBytes)
 {

@@ -11,7 +11,10 @@ class QPainter;
 // The work a Windows metafile may make the player do, whatever the file holds.
 //
 // Drawing: records may cover 10000 times the target's area in device pixels (a drawing of
-// ordinary layers covers a few times its area), about two seconds of painting. An outline
+// ordinary layers covers a few times its area), about two seconds of painting. A target larger
+// than the largest picture a slot holds (1200 × 1200 pixels), such as a drawing read again
+// for printing at 300 pixels per inch, gets the budget of that largest one, so printing a
+// drawing takes no longer than showing it. An outline
 // counts its bounds grown by the pen width, and every edge of a polygon or line counts on its
 // own, so a wide pen over many edges in a tiny area is paid for. Filled polygons also count the
 // rasteriser's work, which grows with the square of the edges crossing each row, and wide pens
