@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QTransform>
 
 #include <gtest/gtest.h>
 
+#include "MetafileFixture.h"
 #include "QtPrinting.h"
 #include "TestPictures.h"
 #include "core/layout/CropToFill.h"
@@ -171,3 +173,63 @@ TEST_F(SharperPictureFileTest, a_part_is_cut_from_the_copy_read_again_for_the_wh
     EXPECT_TRUE(colourNear(sharp.image.pixelColor(2, 2), kTopRight, 10));
     EXPECT_TRUE(colourNear(sharp.image.pixelColor(2, sharp.image.height() - 3), kBottomRight, 10));
 }
+
+namespace {
+
+// A 4 x 3 inch drawing is held at 384 x 288 pixels, its size at 96 pixels per inch; printed
+// larger, it is drawn again from its file at what 300 pixels per inch need, turned like the
+// copy held, and the slot's copy is printed once the file is another one.
+TEST(SharperDrawingTest, a_metafile_is_drawn_again_at_300_ppi_for_its_printed_size)
+{
+    const struct {
+        const char* name;
+        const char* file;
+        bool (*write)(const MetafileFixture&, const QString&);
+    } kinds[] = {
+        {"WMF", "zeichnung.wmf",
+         [](const MetafileFixture& drawing, const QString& path) { return writeWmf(drawing, path); }},
+        {"EMF", "zeichnung.emf", writeEmf},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const MetafileFixture drawing = MetafileFixture::standard();
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const QString path = dir.filePath(QString::fromLatin1(kind.file));
+        ASSERT_TRUE(kind.write(drawing, path));
+        const PictureLoadResult result = loadPicture(path);
+        ASSERT_TRUE(result.picture) << result.error.toStdString();
+        const Picture loaded = *result.picture;
+        ASSERT_EQ(loaded.image.size(), QSize(384, 288));
+        const Picture turned{loaded.image.transformed(QTransform().rotate(-90)), loaded.himetric.transposed()};
+
+        // 8 x 6 inches, far beyond the drawing's own 4 x 3.
+        const Picture sharp = SharperPicture::forPrinting(loaded, loaded, false, {8 * 1440, 6 * 1440});
+        EXPECT_EQ(sharp.image.size(), QSize(2400, 1800));
+        EXPECT_EQ(sharp.himetric, loaded.himetric);
+        for (const MetafileShape& shape : drawing.shapes)
+            EXPECT_TRUE(
+                colourNear(sharp.image.pixelColor(drawing.toPixel(shape.probe, sharp.image.size())), shape.colour, 10));
+
+        // 6 x 8 inches upright for the turned copy.
+        const Picture sharpTurned = SharperPicture::forPrinting(turned, loaded, true, {6 * 1440, 8 * 1440});
+        EXPECT_EQ(sharpTurned.image.size(), QSize(1800, 2400));
+        const MetafileShape& first = drawing.shapes.front();
+        const QPoint upright = drawing.toPixel(first.probe, sharpTurned.image.size().transposed());
+        EXPECT_TRUE(colourNear(sharpTurned.image.pixelColor(upright.y(), sharpTurned.image.height() - 1 - upright.x()),
+                               first.colour, 10))
+            << "turned counter-clockwise like the slot's turned copy";
+
+        // 100 x 75 inches would need 30000 x 22500: drawn as large as Qt's limit for one image allows.
+        const QSize largest = SharperPicture::forPrinting(loaded, loaded, false, {100 * 1440, 75 * 1440}).image.size();
+        EXPECT_GT(largest.width(), 5000);
+        EXPECT_LE(qint64(largest.width()) * largest.height() * 4,
+                  qint64(QImageReader::allocationLimit()) * 1024 * 1024);
+
+        ASSERT_TRUE(kind.write(MetafileFixture::curves(), path)); // another drawing under the same name
+        const Picture held = SharperPicture::forPrinting(loaded, loaded, false, {8 * 1440, 6 * 1440});
+        EXPECT_EQ(held.image.constBits(), loaded.image.constBits()) << "the file was replaced";
+    }
+}
+
+} // namespace

@@ -338,9 +338,8 @@ PictureLoadResult loadMetafile(QFile& file, const QString& path, const SizeChoos
     return {Picture{std::move(image), metafile->himetric()}, {}};
 }
 
-PictureLoadResult loadPictureOfKind(QFile& file, const QString& path, const SizeChooser& chooseSize)
+PictureLoadResult loadPictureOfKind(QFile& file, PictureKind kind, const QString& path, const SizeChooser& chooseSize)
 {
-    const PictureKind kind = pictureKindOf(file.peek(kHeadSize));
     switch (kind) {
     case PictureKind::Bmp:
     case PictureKind::Gif:
@@ -396,10 +395,12 @@ PictureLoadResult loadPicture(const QString& path, const std::function<QSize(QSi
     const QFileInfo info(path);
     if (file.size() == 0)
         return failure(QStringLiteral("Die Datei %1 ist leer.").arg(named(path)));
-    PictureLoadResult result = loadPictureOfKind(file, path, chooseSize);
+    const PictureKind kind = pictureKindOf(file.peek(kHeadSize));
+    PictureLoadResult result = loadPictureOfKind(file, kind, path, chooseSize);
     if (result.picture)
         result.picture->origin
-            = PictureOrigin::of(info, FileFingerprint::of(file), pixelsOfHimetric(result.picture->himetric));
+            = PictureOrigin::of(info, FileFingerprint::of(file), pixelsOfHimetric(result.picture->himetric),
+                                kind == PictureKind::Wmf || kind == PictureKind::Emf);
     return result;
 }
 

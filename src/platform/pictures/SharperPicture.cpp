@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/pictures/SharperPicture.h"
 
+#include <QImageReader>
 #include <QTransform>
 
 #include <algorithm>
@@ -15,12 +16,22 @@ namespace SharperPicture {
 
 namespace {
 
+constexpr double kBytesPerPixel = 4;
+
 // The smallest size of the picture's own proportions that covers `needed` in both directions
-// (a stretched rectangle may need more across than down), never above the picture's own size.
-QSize coveringSize(QSize natural, QSize needed)
+// (a stretched rectangle may need more across than down). A photo is never read above its own
+// size; a drawing is drawn at what the rectangle needs, within the pixels Qt's image readers
+// may allocate for one picture (PictureFile.h), so it never takes more memory than a photo can.
+QSize coveringSize(QSize natural, QSize needed, bool drawing)
 {
-    const double scale
-        = std::min(1.0, std::max(double(needed.width()) / natural.width(), double(needed.height()) / natural.height()));
+    double scale = std::max(double(needed.width()) / natural.width(), double(needed.height()) / natural.height());
+    if (!drawing)
+        scale = std::min(1.0, scale);
+    else if (const int megabytes = QImageReader::allocationLimit(); megabytes > 0) {
+        const double mostPixels = double(megabytes) * 1024 * 1024 / kBytesPerPixel;
+        // A little below the limit, so that rounding up each side cannot pass it.
+        scale = std::min(scale, 0.999 * std::sqrt(mostPixels / (double(natural.width()) * natural.height())));
+    }
     return QSize(std::max(1, int(std::ceil(natural.width() * scale))),
                  std::max(1, int(std::ceil(natural.height() * scale))));
 }
@@ -51,7 +62,7 @@ Picture forPrinting(const Picture& held, const Picture& loaded, bool turned, con
     bool sameFile = true;
     const PictureLoadResult again = loadPicture(origin.path, [&](QSize natural) {
         sameFile = natural == origin.pixels;
-        return coveringSize(natural, needed);
+        return coveringSize(natural, needed, origin.drawing);
     });
     const auto pixelCount = [](const QImage& image) { return qint64(image.width()) * image.height(); };
     // The file read again must still be the one checked above.

@@ -10,9 +10,10 @@
 // A slot keeps its picture at most 1200 pixels on the longer side: a 13 × 18 cm print gets
 // 169 pixels per inch from it, the whole-page print 114. For printing, a picture that came
 // from a file is read again from that file at the pixels its rectangle on paper needs at
-// 300 pixels per inch, never more than the file has. Where the rectangle, the choice of the
-// turned copy and the fitting come from stays the slot's picture; only the pixels drawn into
-// that rectangle are finer. The sharper picture is made when a picture is printed and let go
+// 300 pixels per inch, never more than the file has; a drawing (WMF or EMF) is drawn again at
+// those pixels, whatever its own size, its work bounded as on screen (WmfBudget.h). Where the
+// rectangle, the choice of the turned copy and the fitting come from stays the slot's picture;
+// only the pixels drawn into that rectangle are finer. The sharper picture is made when a picture is printed and let go
 // right after, so a page of four photos never holds more than one of them.
 namespace SharperPicture {
 
