@@ -12,22 +12,19 @@
 
 #include <memory>
 
-#include "FakeModeWindowLink.h"
 #include "MainWindowOnPrinter.h"
-#include "PageCheck.h"
 #include "Poppler.h"
 #include "QtPrinting.h"
+#include "SharpPrintChecks.h"
 #include "app/Form1.h"
 #include "core/layout/PrintFormat.h"
-#include "modes/frmGanzeSeite.h"
 #include "platform/base/ProgramFolders.h"
 #include "platform/printing/QtPrinterSurface.h"
 #include "platform/widgets/CheckBox.h"
 
 namespace {
 
-constexpr int kDotsPerInch = 254; // 10 pixels per millimetre
-constexpr double kToleranceMm = 0.3;
+using namespace SharpPrintChecks;
 
 // Red, with a black line of one pixel every fourth column and row inside a red border, so the
 // chart's edges are red and a blurred print turns its middle dark red.
@@ -55,22 +52,6 @@ int largestPictureSide(const QString& pdf)
     for (const Poppler::ImageEntry& entry : entries.value_or(std::vector<Poppler::ImageEntry>{}))
         side = std::max({side, entry.pixels.width(), entry.pixels.height()});
     return side;
-}
-
-QRectF redRectangleMm(const QString& pdf)
-{
-    QString error;
-    const QImage page = Poppler::rasterise(pdf, kDotsPerInch, &error);
-    EXPECT_FALSE(page.isNull()) << error.toStdString();
-    return PageCheck::toMillimetres(PageCheck::boundingBox(page, PageCheck::isRed), kDotsPerInch);
-}
-
-void expectNearMm(const QRectF& actual, const QRectF& expected)
-{
-    EXPECT_NEAR(actual.left(), expected.left(), kToleranceMm) << "left edge";
-    EXPECT_NEAR(actual.top(), expected.top(), kToleranceMm) << "top edge";
-    EXPECT_NEAR(actual.right(), expected.right(), kToleranceMm) << "right edge";
-    EXPECT_NEAR(actual.bottom(), expected.bottom(), kToleranceMm) << "bottom edge";
 }
 
 class SharpPrint : public ::testing::Test {
@@ -152,18 +133,10 @@ TEST_F(SharpPrint, page_print_embeds_the_file_at_300_ppi_where_the_slot_picture_
 
 TEST_F(SharpPrint, whole_page_print_embeds_the_file_at_300_ppi_where_the_slot_picture_would_go)
 {
-    FakeMainWindow current;
-    current.loaded = app.window->ImageList1.item(1);
-    current.turned = app.window->ImageList2.item(1);
-    current.current = {.keepAspect = 1, .cutMarks = 0, .rotate = 0};
-    frmGanzeSeite wholePage(ModeWindow::Services{current, current, app.dialogs, app.surface, &programPrinter, nullptr});
-    wholePage.show();
-    wholePage.Werte_Übernehmen();
+    SharpPrintChecks::WholePageOfSlot1 wholePage(app, printer, programPrinter);
     const auto print = [&](const QString& name) {
         const QString pdf = pdfPath(name);
-        printer.setOutputFileName(pdf);
-        app.dialogs.queueAnswer(Dialogs::Answer::Yes);
-        wholePage.cmdStart_Click();
+        wholePage.print(pdf);
         return pdf;
     };
 

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <QPrinter>
+#include <QRectF>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include "FakeModeWindowLink.h"
+#include "MainWindowOnPrinter.h"
+#include "PageCheck.h"
+#include "Poppler.h"
+#include "modes/frmGanzeSeite.h"
+
+// What the tests of pictures printed sharper than the slot keeps them share: where a red part
+// lands on the printed page, and the whole-page print of slot 1 of a main window.
+namespace SharpPrintChecks {
+
+inline constexpr int kDotsPerInch = 254; // 10 pixels per millimetre
+
+// The rectangle around the red pixels on the PDF file's first page, in millimetres.
+inline QRectF redRectangleMm(const QString& pdf)
+{
+    QString error;
+    const QImage page = Poppler::rasterise(pdf, kDotsPerInch, &error);
+    EXPECT_FALSE(page.isNull()) << error.toStdString();
+    return PageCheck::toMillimetres(PageCheck::boundingBox(page, PageCheck::isRed), kDotsPerInch);
+}
+
+inline void expectNearMm(const QRectF& actual, const QRectF& expected, double toleranceMm = 0.3)
+{
+    EXPECT_NEAR(actual.left(), expected.left(), toleranceMm) << "left edge";
+    EXPECT_NEAR(actual.top(), expected.top(), toleranceMm) << "top edge";
+    EXPECT_NEAR(actual.right(), expected.right(), toleranceMm) << "right edge";
+    EXPECT_NEAR(actual.bottom(), expected.bottom(), toleranceMm) << "bottom edge";
+}
+
+// The whole-page window showing slot 1 of `app`'s main window with its proportions kept,
+// printing through `printer` into a PDF file.
+class WholePageOfSlot1 {
+public:
+    WholePageOfSlot1(MainWindowOnPrinter& app, QPrinter& printer, ProgramPrinter& programPrinter)
+        : m_app(app)
+        , m_printer(printer)
+        , m_wholePage(ModeWindow::Services{m_current, m_current, app.dialogs, app.surface, &programPrinter, nullptr})
+    {
+        m_current.loaded = app.window->ImageList1.item(1);
+        m_current.turned = app.window->ImageList2.item(1);
+        m_current.current = {.keepAspect = 1, .cutMarks = 0, .rotate = 0};
+        m_wholePage.show();
+        m_wholePage.Werte_Übernehmen();
+    }
+
+    // Prints into the PDF file at `pdf`, answering the question with Yes.
+    void print(const QString& pdf)
+    {
+        m_printer.setOutputFileName(pdf);
+        m_app.dialogs.queueAnswer(Dialogs::Answer::Yes);
+        m_wholePage.cmdStart_Click();
+    }
+
+private:
+    MainWindowOnPrinter& m_app;
+    QPrinter& m_printer;
+    FakeMainWindow m_current;
+    frmGanzeSeite m_wholePage;
+};
+
+} // namespace SharpPrintChecks
