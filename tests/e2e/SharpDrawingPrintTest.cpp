@@ -75,45 +75,26 @@ struct DrawingKind {
 };
 
 const DrawingKind kKinds[] = {
-    {"wmf", "zeichnung.wmf", [](const MetafileFixture& drawing, const QString& path) { return writeWmf(drawing, path); }},
+    {"wmf", "zeichnung.wmf",
+     [](const MetafileFixture& drawing, const QString& path) { return writeWmf(drawing, path); }},
     {"emf", "zeichnung.emf", writeEmf},
 };
 
-class SharpDrawingPrint : public ::testing::TestWithParam<DrawingKind> {
+class SharpDrawingPrint : public ::testing::TestWithParam<DrawingKind>, protected MainWindowPrintingPdf {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_folder.isValid());
-        m_drawing = m_folder.filePath(QString::fromLatin1(GetParam().file));
-        ASSERT_TRUE(GetParam().write(MetafileFixture::standard(), m_drawing));
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        app.open(m_folder.path());
-        app.window->openPictureFile(m_drawing);
+        const QString file = QString::fromLatin1(GetParam().file);
+        ASSERT_TRUE(GetParam().write(MetafileFixture::standard(), filePath(file)));
+        openInSlot1(file);
         ASSERT_EQ(app.window->ImageList1.item(1).image.size(), QSize(384, 288));
     }
 
-    QString pdfPath(const QString& name) const { return m_folder.filePath(name); }
-
-    QString printPage(const QString& name)
-    {
-        const QString pdf = pdfPath(name);
-        printer.setOutputFileName(pdf);
-        app.pressPrint();
-        EXPECT_EQ(app.dialogs.messages().back().title, "Druck starten") << "no error after the question";
-        return pdf;
-    }
-
     // Another drawing under the same name, as an editor that saves over it leaves it.
-    void replaceDrawing() { ASSERT_TRUE(GetParam().write(MetafileFixture::curves(), m_drawing)); }
-
-    QPrinter printer{QPrinter::HighResolution};
-    ProgramPrinter programPrinter{printer};
-    MainWindowOnPrinter app{programPrinter};
-
-private:
-    QTemporaryDir m_folder;
-    QString m_drawing;
+    void replaceDrawing()
+    {
+        ASSERT_TRUE(GetParam().write(MetafileFixture::curves(), filePath(QString::fromLatin1(GetParam().file))));
+    }
 };
 
 TEST_P(SharpDrawingPrint, page_print_embeds_the_drawing_at_300_ppi_for_its_printed_size)
@@ -137,7 +118,7 @@ TEST_P(SharpDrawingPrint, whole_page_print_embeds_the_drawing_at_300_ppi_for_its
 {
     SharpPrintChecks::WholePageOfSlot1 wholePage(app, printer, programPrinter);
     const auto print = [&](const QString& name) {
-        const QString pdf = pdfPath(name);
+        const QString pdf = filePath(name);
         wholePage.print(pdf);
         return pdf;
     };

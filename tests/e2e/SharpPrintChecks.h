@@ -4,6 +4,7 @@
 #include <QPrinter>
 #include <QRectF>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,12 @@
 #include "MainWindowOnPrinter.h"
 #include "PageCheck.h"
 #include "Poppler.h"
+#include "app/Form1.h"
 #include "modes/frmGanzeSeite.h"
 
-// What the tests of pictures printed sharper than the slot keeps them share: where a red part
-// lands on the printed page, and the whole-page print of slot 1 of a main window.
+// What the tests of pictures printed sharper than the slot keeps them share: a main window
+// printing into PDF files in a folder of its own, where a red part lands on the printed page,
+// and the whole-page print of slot 1.
 namespace SharpPrintChecks {
 
 inline constexpr int kDotsPerInch = 254; // 10 pixels per millimetre
@@ -35,6 +38,43 @@ inline void expectNearMm(const QRectF& actual, const QRectF& expected, double to
     EXPECT_NEAR(actual.right(), expected.right(), toleranceMm) << "right edge";
     EXPECT_NEAR(actual.bottom(), expected.bottom(), toleranceMm) << "bottom edge";
 }
+
+// A main window on an A4 printer writing PDF files, its folders a temporary folder of its own.
+class MainWindowPrintingPdf {
+public:
+    MainWindowPrintingPdf()
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+    }
+
+    QString filePath(const QString& name) const { return m_folder.filePath(name); }
+
+    // Opens the main window in the folder and the picture file `name` there into slot 1.
+    void openInSlot1(const QString& name)
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        app.open(m_folder.path());
+        app.window->openPictureFile(filePath(name));
+    }
+
+    // Prints the page into a new PDF file of that name and returns its path.
+    QString printPage(const QString& name)
+    {
+        const QString pdf = filePath(name);
+        printer.setOutputFileName(pdf);
+        app.pressPrint();
+        EXPECT_EQ(app.dialogs.messages().back().title, "Druck starten") << "no error after the question";
+        return pdf;
+    }
+
+    QPrinter printer{QPrinter::HighResolution};
+    ProgramPrinter programPrinter{printer};
+    MainWindowOnPrinter app{programPrinter};
+
+private:
+    QTemporaryDir m_folder;
+};
 
 // The whole-page window showing slot 1 of `app`'s main window with its proportions kept,
 // printing through `printer` into a PDF file.

@@ -54,7 +54,7 @@ int largestPictureSide(const QString& pdf)
     return side;
 }
 
-class SharpPrint : public ::testing::Test {
+class SharpPrint : public ::testing::Test, protected MainWindowPrintingPdf {
 protected:
     static void SetUpTestSuite()
     {
@@ -70,26 +70,10 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(m_folder.isValid());
-        m_photo = m_folder.filePath(QStringLiteral("testbild.jpg"));
+        m_photo = filePath(QStringLiteral("testbild.jpg"));
         ASSERT_TRUE(QFile::copy(chartPath(), m_photo));
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        app.open(m_folder.path());
-        app.window->openPictureFile(m_photo);
+        openInSlot1(QStringLiteral("testbild.jpg"));
         ASSERT_EQ(app.window->ImageList1.item(1).image.size(), QSize(1200, 800));
-    }
-
-    QString pdfPath(const QString& name) const { return m_folder.filePath(name); }
-
-    // Prints the page into a new PDF file of that name and returns its path.
-    QString printPage(const QString& name)
-    {
-        const QString pdf = pdfPath(name);
-        printer.setOutputFileName(pdf);
-        app.pressPrint();
-        EXPECT_EQ(app.dialogs.messages().back().title, "Druck starten") << "no error after the question";
-        return pdf;
     }
 
     // Another picture under the chart's name, as an editor that saves over it leaves it.
@@ -101,13 +85,8 @@ protected:
         ASSERT_TRUE(QImageWriter(m_photo, "jpeg").write(blue));
     }
 
-    QPrinter printer{QPrinter::HighResolution};
-    ProgramPrinter programPrinter{printer};
-    MainWindowOnPrinter app{programPrinter};
-
 private:
     static inline QTemporaryDir* s_chart = nullptr;
-    QTemporaryDir m_folder;
     QString m_photo;
 };
 
@@ -135,7 +114,7 @@ TEST_F(SharpPrint, whole_page_print_embeds_the_file_at_300_ppi_where_the_slot_pi
 {
     SharpPrintChecks::WholePageOfSlot1 wholePage(app, printer, programPrinter);
     const auto print = [&](const QString& name) {
-        const QString pdf = pdfPath(name);
+        const QString pdf = filePath(name);
         wholePage.print(pdf);
         return pdf;
     };
