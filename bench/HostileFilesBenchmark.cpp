@@ -4,11 +4,14 @@
 // time it took and the peak memory of the process. Each file is loaded by a process of its own;
 // one still running after a minute is killed. The files are made here: decompression bombs
 // (progressive and baseline JPEG, GIF, run-length BMP), many-record EMF and WMF files, pattern
-// brushes and StretchDIB floods, and a large honest scan for comparison.
+// brushes and StretchDIB floods, and a large honest scan for comparison. Each metafile is then
+// also printed the way the whole-page print does: drawn again from its file at 300 pixels per
+// inch for the 26.7 x 18 cm box (SharperPicture), which must stay within the same aim.
 //
 //   hostile_files_benchmark                    writes the files into a temporary folder, loads each
 //   hostile_files_benchmark --write NAME FILE  writes one of the files
 //   hostile_files_benchmark --load FILE        one load, printing its outcome
+//   hostile_files_benchmark --print FILE       one load and the whole-page print's read again
 //
 // Linux hands a process's peak memory on through exec, so the launching process keeps itself
 // small: the files are written by children too.
@@ -33,6 +36,7 @@
 #include "HostileMetafiles.h"
 #include "MetafileFixture.h"
 #include "platform/pictures/PictureFile.h"
+#include "platform/pictures/SharperPicture.h"
 #include "sources/PicturePreparation.h"
 
 using namespace Bench;
@@ -43,7 +47,10 @@ constexpr double kAimMilliseconds = 2000;
 constexpr double kAimMegabytes = 300;
 constexpr int kKillAfterMilliseconds = 60000;
 
-int loadOnce(const QString& path)
+// The whole-page print's box, 26.7 x 18 cm, in twips.
+const QSizeF kWholePageTwips(26.7 / 2.54 * 1440, 18 / 2.54 * 1440);
+
+int loadOnce(const QString& path, bool print)
 {
     QSize prepared;
     const PictureLoadResult loaded = loadPicture(path, [&prepared](QSize natural) {
@@ -54,8 +61,20 @@ int loadOnce(const QString& path)
         std::printf("refused: %s\n", qPrintable(loaded.error));
         return 0;
     }
-    std::printf("loaded %d x %d\n", loaded.picture->image.width(), loaded.picture->image.height());
+    std::printf("loaded %d x %d", loaded.picture->image.width(), loaded.picture->image.height());
+    if (print) {
+        const QSize printed
+            = SharperPicture::forPrinting(*loaded.picture, *loaded.picture, false, kWholePageTwips).image.size();
+        std::printf(", printed %d x %d", printed.width(), printed.height());
+    }
+    std::printf("\n");
     return 0;
+}
+
+bool isMetafile(const char* name)
+{
+    const QString file = QString::fromLatin1(name);
+    return file.endsWith(QLatin1String(".wmf")) || file.endsWith(QLatin1String(".emf"));
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes)
@@ -159,21 +178,29 @@ int runAll(const std::string& self)
             continue;
         }
         const double kilobytes = QFileInfo(QString::fromStdString(path)).size() / 1024.0;
-        const std::optional<ChildRun> run = runChildWithin({self, "--load", path}, output, kKillAfterMilliseconds);
-        QFile::remove(QString::fromStdString(path));
-        if (!run) {
-            std::printf("%-24s the loading process did not start\n", file.name);
-            return 1;
+        std::vector<const char*> steps = {"--load"};
+        if (isMetafile(file.name))
+            steps.push_back("--print");
+        for (const char* step : steps) {
+            const std::optional<ChildRun> run = runChildWithin({self, step, path}, output, kKillAfterMilliseconds);
+            if (!run) {
+                std::printf("%-24s the loading process did not start\n", file.name);
+                return 1;
+            }
+            const double megabytes = run->maxRssKilobytes / 1024.0;
+            // Printing reads the file a second time, after the load: each may take the aim.
+            const double aimMilliseconds = kAimMilliseconds * (step == steps.front() ? 1 : 2);
+            const bool within = !run->timedOut && run->exitCode == 0 && run->milliseconds <= aimMilliseconds
+                && megabytes <= kAimMegabytes;
+            allWithinAim = allWithinAim && within;
+            const std::string outcome = run->timedOut ? "killed after a minute"
+                : run->exitCode != 0                  ? "crashed or failed"
+                                                      : run->output;
+            std::printf("%-24s %8.0fK %9.0f %9.0f %8.1f  %s%s\n", step == steps.front() ? file.name : "  + print",
+                        kilobytes, run->milliseconds, run->cpuMilliseconds, megabytes,
+                        within ? "" : "[beyond the aim] ", outcome.c_str());
         }
-        const double megabytes = run->maxRssKilobytes / 1024.0;
-        const bool within = !run->timedOut && run->exitCode == 0 && run->milliseconds <= kAimMilliseconds
-            && megabytes <= kAimMegabytes;
-        allWithinAim = allWithinAim && within;
-        const std::string outcome = run->timedOut ? "killed after a minute"
-            : run->exitCode != 0                  ? "crashed or failed"
-                                                  : run->output;
-        std::printf("%-24s %8.0fK %9.0f %9.0f %8.1f  %s%s\n", file.name, kilobytes, run->milliseconds,
-                    run->cpuMilliseconds, megabytes, within ? "" : "[beyond the aim] ", outcome.c_str());
+        QFile::remove(QString::fromStdString(path));
         std::printf("%-24s %s\n", "", file.what);
     }
     rusage own{};
@@ -200,8 +227,8 @@ int main(int argc, char** argv)
     // Metafile text needs fonts, so every process runs a GUI application, offscreen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    if (argc == 3 && std::string(argv[1]) == "--load")
-        return loadOnce(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && (std::string(argv[1]) == "--load" || std::string(argv[1]) == "--print"))
+        return loadOnce(QString::fromLocal8Bit(argv[2]), std::string(argv[1]) == "--print");
     if (argc == 4 && std::string(argv[1]) == "--write")
         return writeOne(argv[2], QString::fromLocal8Bit(argv[3]));
     return runAll(QCoreApplication::applicationFilePath().toStdString());
