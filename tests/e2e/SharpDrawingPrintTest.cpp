@@ -117,17 +117,12 @@ TEST_P(SharpDrawingPrint, page_print_embeds_the_drawing_at_300_ppi_for_its_print
 TEST_P(SharpDrawingPrint, whole_page_print_embeds_the_drawing_at_300_ppi_for_its_printed_size)
 {
     SharpPrintChecks::WholePageOfSlot1 wholePage(app, printer, programPrinter);
-    const auto print = [&](const QString& name) {
-        const QString pdf = filePath(name);
-        wholePage.print(pdf);
-        return pdf;
-    };
 
-    const QString sharp = print(QStringLiteral("ganze-seite-scharf.pdf"));
+    const QString sharp = wholePage.print(filePath(QStringLiteral("ganze-seite-scharf.pdf")));
     const QSizeF printedMm(180.0 * 4 / 3, 180); // as high as the 26.7 x 18 cm box
     expectAtLeast300Ppi(largestPicture(sharp), printedMm);
     replaceDrawing();
-    const QString held = print(QStringLiteral("ganze-seite-gehalten.pdf"));
+    const QString held = wholePage.print(filePath(QStringLiteral("ganze-seite-gehalten.pdf")));
     EXPECT_EQ(largestPicture(held), QSize(384, 288));
 
     expectRedRectangle(sharp, held, printedMm);

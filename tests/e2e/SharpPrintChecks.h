@@ -92,12 +92,13 @@ public:
         m_wholePage.Werte_Übernehmen();
     }
 
-    // Prints into the PDF file at `pdf`, answering the question with Yes.
-    void print(const QString& pdf)
+    // Prints into the PDF file at `pdf`, answering the question with Yes, and returns its path.
+    QString print(const QString& pdf)
     {
         m_printer.setOutputFileName(pdf);
         m_app.dialogs.queueAnswer(Dialogs::Answer::Yes);
         m_wholePage.cmdStart_Click();
+        return pdf;
     }
 
 private:

@@ -113,16 +113,11 @@ TEST_F(SharpPrint, page_print_embeds_the_file_at_300_ppi_where_the_slot_picture_
 TEST_F(SharpPrint, whole_page_print_embeds_the_file_at_300_ppi_where_the_slot_picture_would_go)
 {
     SharpPrintChecks::WholePageOfSlot1 wholePage(app, printer, programPrinter);
-    const auto print = [&](const QString& name) {
-        const QString pdf = filePath(name);
-        wholePage.print(pdf);
-        return pdf;
-    };
 
-    const QString sharp = print(QStringLiteral("ganze-seite-scharf.pdf"));
+    const QString sharp = wholePage.print(filePath(QStringLiteral("ganze-seite-scharf.pdf")));
     EXPECT_GE(largestPictureSide(sharp), 3100);
     replacePhoto();
-    const QString held = print(QStringLiteral("ganze-seite-gehalten.pdf"));
+    const QString held = wholePage.print(filePath(QStringLiteral("ganze-seite-gehalten.pdf")));
     EXPECT_EQ(largestPictureSide(held), 1200);
 
     const QRectF sharpMm = redRectangleMm(sharp);
