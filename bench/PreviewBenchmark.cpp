@@ -41,16 +41,14 @@
 
 #include "BenchFigures.h"
 #include "app/Form1.h"
+#include "app/ProgramApplication.h"
 #include "layout/PagePreview.h"
 #include "platform/base/ProgramVersion.h"
-#include "platform/dialogs/GermanTranslations.h"
 #include "platform/dialogs/QtDialogs.h"
 #include "platform/pictures/SystemClipboard.h"
 #include "platform/printing/QtPrinterSurface.h"
 #include "platform/scanning/SaneScanner.h"
 #include "platform/widgets/EarlyFontConfiguration.h"
-#include "platform/widgets/ProgramFont.h"
-#include "platform/widgets/ProgramStyle.h"
 #include "sources/PictureTurn.h"
 
 extern char** environ;
@@ -99,14 +97,6 @@ struct ProgramWindow {
     Form1 window;
 };
 
-void setUpLikeTheProgram(QApplication& application)
-{
-    application.setApplicationName(QStringLiteral("Kaleoform"));
-    ProgramStyle::install();
-    ProgramFont::install(application);
-    installGermanTranslations(application);
-}
-
 // Reports the first paint of the window, after the whole window has been painted and flushed.
 class FirstPaintReport : public QObject {
 public:
@@ -142,13 +132,14 @@ private:
 int showUntilFirstPaint(QApplication& application, const QString& programFolder,
                         EarlyFontConfiguration& fontConfiguration)
 {
-    setUpLikeTheProgram(application);
+    ProgramApplication::prepare(application);
     fontConfiguration.waitUntilRead();
     startStages.pass(ApplicationReady);
     ProgramWindow program(programFolder);
     startStages.pass(WindowBuilt);
     FirstPaintReport report(program.window);
     application.installEventFilter(&report);
+    ProgramApplication::giveIconAfterFirstPaint(program.window);
     program.window.show();
     startStages.pass(Shown);
     return application.exec();
@@ -482,7 +473,7 @@ int measure(QApplication& application, const std::string& self, int runs)
     // its parent's.
     if (!measureStarts(self, folder.path().toStdString(), runs))
         return 1;
-    setUpLikeTheProgram(application);
+    ProgramApplication::prepare(application);
     const bool measured = measurePreview(folder.path(), runs);
     double load[3] = {};
     if (getloadavg(load, 3) == 3)

@@ -10,13 +10,11 @@
 
 #include "app/CommandLine.h"
 #include "app/Form1.h"
-#include "app/ProgramIcon.h"
+#include "app/ProgramApplication.h"
 #include "app/TerminationSignals.h"
 #include "platform/base/FileSystemNames.h"
 #include "platform/base/PathInFolder.h"
 #include "platform/base/ProgramFolders.h"
-#include "platform/base/ProgramVersion.h"
-#include "platform/dialogs/GermanTranslations.h"
 #include "platform/dialogs/QtDialogs.h"
 #include "platform/pictures/JpegDecoderMemory.h"
 #include "platform/pictures/SystemClipboard.h"
@@ -24,16 +22,8 @@
 #include "platform/printing/QtPrinterSurface.h"
 #include "platform/scanning/SaneScanner.h"
 #include "platform/widgets/EarlyFontConfiguration.h"
-#include "platform/widgets/ProgramFont.h"
-#include "platform/widgets/ProgramStyle.h"
 
 namespace {
-
-void nameProgram()
-{
-    QCoreApplication::setApplicationName(QStringLiteral("Kaleoform"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(KALEOFORM_VERSION));
-}
 
 // The one place that decides where the program keeps its files. `privateTemp` receives the
 // private temporary folder for the scan files when they cannot stay beside the executable;
@@ -54,7 +44,7 @@ ProgramFolders locateFolders(std::optional<QTemporaryDir>* privateTemp)
 int answerCommandLine(CommandLine::Request request, int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    nameProgram();
+    ProgramApplication::name(app);
     const QString text = request == CommandLine::Request::Help
         ? CommandLine::helpText(locateFolders(nullptr))
         : CommandLine::versionText(QCoreApplication::applicationVersion());
@@ -82,12 +72,7 @@ int main(int argc, char** argv)
     JpegDecoderMemory::keepWithinAllocationLimit();
     EarlyFontConfiguration fontConfiguration;
     QApplication app(argc, argv);
-    ProgramStyle::install();
-    nameProgram();
-    QGuiApplication::setDesktopFileName(QStringLiteral("de.kaleoform.Kaleoform"));
-    QApplication::setWindowIcon(ProgramIcon::icon());
-    ProgramFont::install(app);
-    installGermanTranslations(app);
+    ProgramApplication::prepare(app);
 
     std::optional<QTemporaryDir> scanTemp;
     const ProgramFolders folders = locateFolders(&scanTemp);
@@ -103,6 +88,7 @@ int main(int argc, char** argv)
     Form1 mainWindow({folders, dialogs, printerSurface, clipboard, scanner, QDir::currentPath(), &printer});
     dialogs.setParentWidget(&mainWindow);
     scanner.setOwner(&mainWindow);
+    ProgramApplication::giveIconAfterFirstPaint(mainWindow);
     mainWindow.show();
     // Ended by the system, the program ends as from its menu, and the private temporary
     // folder goes with scanTemp when main returns.
