@@ -845,7 +845,8 @@ void EmfPlayer::drawBitmap(const EmfRecord& record)
     QRectF source = placed.source;
     if (placed.rowsFromBottom && header->height > 0)
         source.moveTop(image.height() - source.y() - source.height());
-    const QRect sourceRect = source.normalized().toRect().intersected(image.rect());
+    // Cut to the bitmap before rounding: the file's coordinates may lie far outside int.
+    const QRect sourceRect = source.normalized().intersected(QRectF(image.rect())).toRect();
     if (sourceRect.isEmpty())
         return;
     image = image.copy(sourceRect);
