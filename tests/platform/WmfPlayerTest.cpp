@@ -97,6 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"line", WmfFunction::LineTo, words({105, 105}), 10500, 10000},
         HostileCase{"ellipse", WmfFunction::Ellipse, words({105, 105, 100, 100}), 10500, 10000},
         HostileCase{"arc", WmfFunction::Arc, words({100, 105, 105, 100, 105, 105, 100, 100}), 10500, 10000},
+        // Ellipses of half a pixel with a thin pen: each takes microseconds to make and
+        // rasterise however little it covers, so a file of a million of them is cut short.
+        HostileCase{"tiny_ellipse", WmfFunction::Ellipse, words({105, 105, 100, 100}), 20000, 7200, 1},
         // A pen three pixels wide over 999 edges from top to bottom: stroking one takes as long
         // as painting the target thousands of times, though its edges cover it only 70 times.
         HostileCase{"wide_pen_zigzag", WmfFunction::Polyline,

@@ -14,6 +14,11 @@ constexpr double kLargestBudgetedArea = 1200.0 * 1200.0;
 // Budget pixels a pixel of a curved outline's area costs: measured, an antialiased ellipse
 // takes about 0.5 ns a pixel, five times a rectangle.
 constexpr double kCurvedPixelCost = 5;
+// However few pixels it covers, a curve is made into a path and flattened first, and the
+// rasteriser walks every device row it crosses: measured, an ellipse of one or two pixels
+// takes 1.5 to 2 microseconds, and one 26 pixels high 9 microseconds.
+constexpr double kCurveCost = 15000;
+constexpr double kCurveRowCost = 2500;
 // Budget pixels one unit of fill work (see fillWork) costs: measured, a unit takes up to
 // 80 ns and painting a pixel about 0.1 ns, so this spends the budget in a few seconds.
 constexpr double kCellCost = 250;
@@ -67,7 +72,9 @@ double WmfBudget::outlinedArea(const QRectF& logicalBounds) const
 
 double WmfBudget::curvedArea(const QRectF& logicalBounds) const
 {
-    return kCurvedPixelCost * outlinedArea(logicalBounds);
+    const QRectF device = m_painter.transform().mapRect(logicalBounds);
+    const double rows = spanWithin(device.top() - 1, device.bottom() + 1, m_viewport.height());
+    return kCurvedPixelCost * outlinedArea(logicalBounds) + kCurveCost + kCurveRowCost * rows;
 }
 
 // Each edge is stroked, and rasterised for a fill, on its own: a shape of many edges costs

@@ -37,7 +37,8 @@ public:
     double deviceArea(const QRectF& logicalBounds) const;
     // The same for bounds drawn around with the current pen.
     double outlinedArea(const QRectF& logicalBounds) const;
-    // The work of an ellipse, a pie or a rounded rectangle in `logicalBounds`, outline included.
+    // The work of an ellipse, a pie or a rounded rectangle in `logicalBounds`, outline included,
+    // with what making its path and walking its rows cost however small it is.
     double curvedArea(const QRectF& logicalBounds) const;
     double edgesArea(const QPolygonF& points, bool closed) const;
     // The rasteriser's work filling the polygons with the current brush, in budget pixels.
