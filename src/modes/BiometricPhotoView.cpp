@@ -61,4 +61,18 @@ void BiometricPhotoView::paintEvent(QPaintEvent*)
     painter.drawLine(guide.chin);
     painter.setPen(QPen(QColor(255, 255, 255, 140), 1, Qt::DotLine));
     painter.drawLine(guide.middle);
+
+    // Each band and line says what it is for, at the photo's left edge.
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    painter.setFont(small);
+    const int lineHeight = QFontMetrics(small).height();
+    const auto name = [&](double y, const QString& text, QColor colour) {
+        const QRectF place(3, y, width() - 6, lineHeight);
+        painter.setPen(colour);
+        painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, text);
+    };
+    name(guide.crownBand.center().y() - lineHeight / 2.0, QStringLiteral("Scheitel"), QColor(20, 60, 170));
+    name(guide.eyeBand.center().y() - lineHeight / 2.0, QStringLiteral("Augen"), QColor(10, 110, 40));
+    name(guide.chin.y1() - lineHeight, QStringLiteral("Kinn"), QColor(190, 30, 20));
 }

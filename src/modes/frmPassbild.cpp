@@ -25,9 +25,12 @@
 namespace {
 
 const QString kNote = QStringLiteral("Hinweis: Eine Seite wird komplett mit Passbildern bedruckt.");
-const QString kBiometricHint = QStringLiteral("Hinweis: Kinn auf die rote Linie, Scheitel ins blaue Band (Kopf "
-                                              "32–36 mm hoch), Augen ins grüne Band. Gerade blicken, heller, "
-                                              "einfarbiger Hintergrund.");
+const QString kBiometricHint = QStringLiteral("Kopfhöhe 32–36\u00a0mm: Kinn auf die rote Linie, Scheitel ins blaue "
+                                              "Band. Gerade blicken, heller, einfarbiger Hintergrund.");
+const QString kBiometricHintInFull
+    = QStringLiteral("Das Gesicht gerade von vorn, Augen offen, neutraler Ausdruck. Kopf vom Kinn (rote Linie) bis zum "
+                     "Scheitel (blaues Band) 32–36 mm hoch, die Augen im grünen Band. Heller, einfarbiger "
+                     "Hintergrund ohne Schatten.");
 // The zoom slider counts in percent.
 constexpr int kPercent = 100;
 // One notch of the mouse wheel zooms by a tenth.
@@ -153,6 +156,11 @@ void frmPassbild::applySheetChoice()
     m_optBiometrisch->setGeometry(l.optBiometrisch.toPixels());
     Label1()->setGeometry(l.label1.toPixels());
     Label1()->setText(chosen ? kBiometricHint : kNote);
+    Label1()->setToolTip(chosen ? kBiometricHintInFull : QString());
+    // The hint takes two lines beside the option buttons in a narrower cut of the dialog font.
+    QFont font = Label1()->font();
+    font.setStretch(chosen ? QFont::SemiCondensed : QFont::AnyStretch);
+    Label1()->setFont(font);
 
     m_chkVerhältnis->setVisible(!chosen);
     m_lblZoom->setVisible(chosen);

@@ -93,7 +93,7 @@ TEST_F(FrmPassbildBiometricTest, the_sheet_of_3_3_by_4_4_cm_is_chosen_until_the_
     EXPECT_FALSE(window->picPassbildGroß()->isVisible());
     EXPECT_TRUE(window->sldZoom()->isVisible());
     EXPECT_FALSE(window->chkVerhältnis()->isVisible()) << "a biometric photo is never distorted nor bordered";
-    EXPECT_TRUE(window->Label1()->text().contains(QStringLiteral("32–36 mm")));
+    EXPECT_TRUE(window->Label1()->text().contains(QStringLiteral("32–36\u00a0mm")));
     EXPECT_TRUE(window->Label1()->text().contains(QStringLiteral("Hintergrund")));
     // The enlarged photo has the shape of the printed one.
     const QRect photo = window->picBiometrisch()->geometry();

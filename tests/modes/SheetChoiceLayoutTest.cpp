@@ -17,18 +17,18 @@ TEST(SheetChoiceLayout, options_before_the_note_and_the_biometric_photo_centred_
     };
     const Case cases[] = {
         // Label1 at 2715, 5150, 6635 × 615; picVorschau2 4450 × 4545.
-        {"design size", {9600, 7200}, {2715, 5457.5, 2700, 307.5}, {5415, 5150, 3935, 615}, {457.5, 0, 3535, 4545}},
+        {"design size", {9600, 7200}, {2715, 5457.5, 2400, 307.5}, {5215, 5150, 4135, 615}, {457.5, 0, 3535, 4545}},
         // Label1 3035 wide: the options take half of it; picVorschau2 2650 × 2345.
         {"smallest",
          {6000, 5000},
          {2715, 3257.5, 1517.5, 307.5},
-         {4232.5, 2950, 1517.5, 615},
+         {4332.5, 2950, 1417.5, 615},
          {413.056, 0, 1823.889, 2345}},
         // picVorschau2 2650 × 9345: the photo takes the whole width.
         {"narrow and tall",
          {6000, 12000},
          {2715, 10257.5, 1517.5, 307.5},
-         {4232.5, 9950, 1517.5, 615},
+         {4332.5, 9950, 1417.5, 615},
          {0, 2968.929, 2650, 3407.143}},
     };
     for (const Case& c : cases) {

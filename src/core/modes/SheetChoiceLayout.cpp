@@ -15,7 +15,7 @@ Layout layout(const PassportLayout::Layout& passport)
     Layout l;
     l.optPassbildbogen = {note.left, note.top, optionWidth, optionHeight};
     l.optBiometrisch = {note.left, note.top + optionHeight, optionWidth, optionHeight};
-    l.label1 = {note.left + optionWidth, note.top, note.width - optionWidth, note.height};
+    l.label1 = {note.left + optionWidth + kGap, note.top, note.width - optionWidth - kGap, note.height};
     l.picBiometrisch = ModeWindowLayout::fitProportion(passport.picVorschau2, BiometricSheet::kPhotoWidthMm,
                                                        BiometricSheet::kPhotoHeightMm);
     return l;

@@ -11,7 +11,9 @@
 namespace SheetChoiceLayout {
 
 // The option buttons take at most this width, and never more than half of Label1's place.
-inline constexpr double kOptionWidth = 2700;
+inline constexpr double kOptionWidth = 2400;
+// Between the option buttons and the note.
+inline constexpr double kGap = 100;
 
 struct Layout {
     TwipsRect optPassbildbogen; // in the window
