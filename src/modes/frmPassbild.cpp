@@ -36,6 +36,13 @@ constexpr int kPercent = 100;
 // One notch of the mouse wheel zooms by a tenth.
 constexpr double kZoomPerNotch = 1.1;
 
+// The slider follows a zoom chosen elsewhere without zooming again.
+void showZoom(QSlider& slider, double zoom)
+{
+    const QSignalBlocker quiet(&slider);
+    slider.setValue(int(std::lround(zoom * kPercent)));
+}
+
 QLabel* makeCaption(QWidget* parent, const char* name, const QString& text)
 {
     auto* label = new QLabel(text, parent);
@@ -136,8 +143,7 @@ void frmPassbild::moveBiometricPhoto(QPointF drag)
 void frmPassbild::zoomBiometricPhoto(double zoom)
 {
     m_placement = BiometricCrop::zoomed(m_picture.himetric, m_placement, zoom);
-    const QSignalBlocker quiet(m_sldZoom);
-    m_sldZoom->setValue(int(std::lround(m_placement.zoom * kPercent)));
+    showZoom(*m_sldZoom, m_placement.zoom);
     showBiometricPart();
 }
 
@@ -173,8 +179,7 @@ void frmPassbild::applySheetChoice()
     m_picBogenBiometrisch->raise();
 
     m_placement = BiometricCrop::clamped(m_picture.himetric, m_placement);
-    const QSignalBlocker quiet(m_sldZoom);
-    m_sldZoom->setValue(int(std::lround(m_placement.zoom * kPercent)));
+    showZoom(*m_sldZoom, m_placement.zoom);
     showBiometricPart();
 }
 
