@@ -14,10 +14,11 @@
 #include "Poppler.h"
 #include "app/Form1.h"
 #include "modes/frmGanzeSeite.h"
+#include "modes/frmPassbild.h"
 
 // What the tests of pictures printed sharper than the slot keeps them share: a main window
 // printing into PDF files in a folder of its own, where a red part lands on the printed page,
-// and the whole-page print of slot 1.
+// and the whole-page and passport windows printing slot 1.
 namespace SharpPrintChecks {
 
 inline constexpr int kDotsPerInch = 254; // 10 pixels per millimetre
@@ -76,28 +77,30 @@ private:
     QTemporaryDir m_folder;
 };
 
-// The whole-page window showing slot 1 of `app`'s main window with its proportions kept,
-// printing through `printer` into a PDF file.
-class WholePageOfSlot1 {
+// A print-mode window (the whole-page or the passport window) showing slot 1 of `app`'s main
+// window with its proportions kept, printing through `printer` into a PDF file.
+template <typename Window> class ModeWindowOfSlot1 {
 public:
-    WholePageOfSlot1(MainWindowOnPrinter& app, QPrinter& printer, ProgramPrinter& programPrinter)
+    ModeWindowOfSlot1(MainWindowOnPrinter& app, QPrinter& printer, ProgramPrinter& programPrinter)
         : m_app(app)
         , m_printer(printer)
-        , m_wholePage(ModeWindow::Services{m_current, m_current, app.dialogs, app.surface, &programPrinter, nullptr})
+        , m_window(ModeWindow::Services{m_current, m_current, app.dialogs, app.surface, &programPrinter, nullptr})
     {
         m_current.loaded = app.window->ImageList1.item(1);
         m_current.turned = app.window->ImageList2.item(1);
         m_current.current = {.keepAspect = 1, .cutMarks = 0, .rotate = 0};
-        m_wholePage.show();
-        m_wholePage.Werte_Übernehmen();
+        m_window.show();
+        m_window.Werte_Übernehmen();
     }
+
+    Window& window() { return m_window; }
 
     // Prints into the PDF file at `pdf`, answering the question with Yes, and returns its path.
     QString print(const QString& pdf)
     {
         m_printer.setOutputFileName(pdf);
         m_app.dialogs.queueAnswer(Dialogs::Answer::Yes);
-        m_wholePage.cmdStart_Click();
+        m_window.cmdStart_Click();
         return pdf;
     }
 
@@ -105,7 +108,9 @@ private:
     MainWindowOnPrinter& m_app;
     QPrinter& m_printer;
     FakeMainWindow m_current;
-    frmGanzeSeite m_wholePage;
+    Window m_window;
 };
+
+using WholePageOfSlot1 = ModeWindowOfSlot1<frmGanzeSeite>;
 
 } // namespace SharpPrintChecks

@@ -126,4 +126,25 @@ TEST_F(SharpPrint, whole_page_print_embeds_the_file_at_300_ppi_where_the_slot_pi
     expectNearMm(sharpMm, redRectangleMm(held));
 }
 
+TEST_F(SharpPrint, biometric_sheet_embeds_the_chosen_part_read_again_at_300_ppi_once)
+{
+    SharpPrintChecks::ModeWindowOfSlot1<frmPassbild> passport(app, printer, programPrinter);
+    passport.window().optBiometrisch()->click();
+    // At zoom 4 the part is 156 × 200 pixels of the slot's 1200 × 800 copy: a 3.5 × 4.5 cm
+    // photo needs 414 × 532 at 300 pixels per inch.
+    passport.window().zoomBiometricPhoto(4);
+    const QString sharp = passport.print(filePath(QStringLiteral("biometrisch-scharf.pdf")));
+    EXPECT_GE(largestPictureSide(sharp), 532);
+    QString error;
+    const auto images = Poppler::images(sharp, &error);
+    ASSERT_TRUE(images) << error.toStdString();
+    const Poppler::ImageUse use = Poppler::imageUse(*images);
+    EXPECT_EQ(use.drawn, 30);
+    EXPECT_EQ(use.stored, 1) << "the sharper part is read once and embedded once";
+
+    replacePhoto();
+    const QString held = passport.print(filePath(QStringLiteral("biometrisch-gehalten.pdf")));
+    EXPECT_EQ(largestPictureSide(held), 200) << "the part of the slot's own picture, not the new file";
+}
+
 } // namespace

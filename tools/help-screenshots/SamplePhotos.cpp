@@ -135,7 +135,55 @@ QImage meadow()
     return image;
 }
 
+// Someone in front of a plain light wall, upright, with room around the head as a photo taken
+// for passport pictures has.
+QImage portrait()
+{
+    QImage image(1200, 1600, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    sky(p, QRectF(0, 0, 1200, 1600), QColor(232, 236, 240), QColor(212, 218, 224));
+    p.setPen(Qt::NoPen);
+    // Shoulders and neck.
+    QPainterPath shoulders;
+    shoulders.moveTo(150, 1600);
+    shoulders.cubicTo(180, 1300, 380, 1240, 600, 1240);
+    shoulders.cubicTo(820, 1240, 1020, 1300, 1050, 1600);
+    shoulders.closeSubpath();
+    p.fillPath(shoulders, QColor(50, 70, 110));
+    p.fillRect(QRectF(530, 1080, 140, 190), QColor(214, 170, 140));
+    // Hair behind, face, hair on top.
+    p.setBrush(QColor(80, 55, 35));
+    p.drawEllipse(QPointF(600, 760), 250, 330);
+    p.setBrush(QColor(226, 184, 152));
+    p.drawEllipse(QPointF(600, 840), 210, 280);
+    p.setBrush(QColor(80, 55, 35));
+    QPainterPath fringe;
+    fringe.moveTo(380, 760);
+    fringe.cubicTo(400, 480, 800, 480, 820, 760);
+    fringe.cubicTo(760, 620, 470, 620, 380, 760);
+    p.fillPath(fringe, QColor(80, 55, 35));
+    // Eyes, nose and mouth.
+    for (const double x : {520.0, 680.0}) {
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(x, 810), 34, 18);
+        p.setBrush(QColor(60, 90, 120));
+        p.drawEllipse(QPointF(x, 810), 14, 14);
+    }
+    p.setPen(QPen(QColor(170, 120, 100), 6));
+    p.drawLine(QPointF(600, 840), QPointF(590, 930));
+    p.drawLine(QPointF(555, 990), QPointF(645, 990));
+    return image;
+}
+
 } // namespace
+
+QString writePortrait(const QString& folder)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("portraet.jpg"));
+    portrait().save(path, "JPEG", 90);
+    return path;
+}
 
 QStringList write(const QString& folder)
 {

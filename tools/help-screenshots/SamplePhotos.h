@@ -11,4 +11,7 @@ namespace SamplePhotos {
 // Writes the photos into `folder` and returns their paths, in the order named above.
 QStringList write(const QString& folder);
 
+// Writes a painted portrait for passport photos into `folder` and returns its path.
+QString writePortrait(const QString& folder);
+
 } // namespace SamplePhotos

@@ -233,6 +233,25 @@ void mainWindow(Shots& shots, Program& program)
     window.close();
 }
 
+// The biometric sheet with a painted portrait placed in the guide: zoomed until the head is
+// about 34 mm high, the chin on its line.
+void biometricSheet(Shots& shots, Program& program)
+{
+    QTemporaryDir folder;
+    Session session(program);
+    session.load(SamplePhotos::writePortrait(folder.path()), k9x13);
+    Form1& window = *session.window;
+    window.passbilddruck_Click();
+    frmPassbild& passbild = *window.passbild();
+    passbild.optBiometrisch()->click();
+    passbild.zoomBiometricPhoto(1.7);
+    passbild.moveBiometricPhoto(QPointF(0, -0.008));
+    shots.window(passbild, QStringLiteral("passbilder-biometrisch.png"));
+    passbild.cmdAbbruch_Click();
+    settle(100);
+    window.close();
+}
+
 void pageFull(Shots& shots, Program& program)
 {
     Session session(program);
@@ -297,6 +316,7 @@ int main(int argc, char** argv)
     Shots shots(QString::fromLocal8Bit(argv[1]));
     shots.save(ProgramIcon::pixmap(56).toImage(), QStringLiteral("symbol.png"));
     mainWindow(shots, program);
+    biometricSheet(shots, program);
     pageFull(shots, program);
     arrangements(shots, program);
     QDir(program.photoFolder).removeRecursively();
