@@ -6,12 +6,12 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "A4PdfPrinter.h"
 #include "FakeDialogs.h"
 #include "FakeModeWindowLink.h"
 #include "PageCheck.h"
@@ -72,15 +72,9 @@ QRectF boxWithin(const QImage& page, const QRectF& areaMm, const std::function<b
 
 template <typename Window> class PrintModePdfTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        m_printer.setOutputFormat(QPrinter::PdfFormat);
-        m_printer.setOutputFileName(pdfPath());
-        m_printer.setPageSize(QPageSize(QPageSize::A4));
-    }
+    void SetUp() override { ASSERT_TRUE(m_pdf.hasFolder()); }
 
-    QString pdfPath() const { return m_dir.filePath(QStringLiteral("druck.pdf")); }
+    QString pdfPath() const { return m_pdf.pdfPath(QStringLiteral("druck.pdf")); }
 
     void open(CurrentPicture::Options options)
     {
@@ -123,9 +117,8 @@ protected:
 
     FakeMainWindow mainWindow;
     FakeDialogs dialogs;
-    QTemporaryDir m_dir;
-    QPrinter m_printer{QPrinter::HighResolution};
-    ProgramPrinter m_programPrinter{m_printer};
+    A4PdfPrinter m_pdf{QStringLiteral("druck.pdf")};
+    ProgramPrinter m_programPrinter{m_pdf.printer};
     QtPrinterSurface surface{m_programPrinter};
     std::unique_ptr<Window> window;
 };

@@ -3,10 +3,10 @@
 
 #include <QFile>
 #include <QPrinter>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include "A4PdfPrinter.h"
 #include "CupsTestQueue.h"
 #include "PageCheck.h"
 #include "Poppler.h"
@@ -28,18 +28,12 @@ Picture solidPicture(QColor colour, int width = 120, int height = 80)
 
 class PdfPrintTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        m_printer.setOutputFormat(QPrinter::PdfFormat);
-        m_printer.setOutputFileName(pdfPath());
-        m_printer.setPageSize(QPageSize(QPageSize::A4));
-    }
+    void SetUp() override { ASSERT_TRUE(m_pdf.hasFolder()); }
 
-    QString pdfPath(const QString& name = QStringLiteral("page.pdf")) const { return m_dir.filePath(name); }
+    QString pdfPath(const QString& name = QStringLiteral("page.pdf")) const { return m_pdf.pdfPath(name); }
 
-    QTemporaryDir m_dir;
-    QPrinter m_printer{QPrinter::HighResolution};
+    A4PdfPrinter m_pdf{QStringLiteral("page.pdf")};
+    QPrinter& m_printer = m_pdf.printer;
 };
 
 void expectNear(const QRectF& actual, const QRectF& expected, double tolerance)
@@ -194,7 +188,7 @@ TEST_F(PdfPrintTest, a_printer_that_cannot_start_reports_a_german_error_and_the_
         QString outputFile;
         QString expectedText;
     } cases[] = {
-        {m_dir.filePath(QStringLiteral("no such folder/page.pdf")), QStringLiteral("lässt sich nicht schreiben")},
+        {pdfPath(QStringLiteral("no such folder/page.pdf")), QStringLiteral("lässt sich nicht schreiben")},
         {QString(), QStringLiteral("Es ist kein Drucker eingerichtet.")},
     };
     // A printer without a file takes the default queue; here there is none.
