@@ -664,7 +664,7 @@ void EmfPlayer::endPathDrawing(bool fill, bool stroke)
         m_painter.setBrush(Qt::NoBrush);
     if (!stroke)
         m_painter.setPen(Qt::NoPen);
-    drawShape(path, true);
+    drawShape(path, fill); // filling closes open figures, stroking alone does not
     m_painter.restore();
 }
 
