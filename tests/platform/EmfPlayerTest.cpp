@@ -228,6 +228,12 @@ INSTANTIATE_TEST_SUITE_P(
             {Rec::select(0x80000005), Rec::dashedPen(1, 0), Rec::select(1), Rec::rectangle(QRect(100, 100, 800, 500))},
             {{20, 10}},
             {{50, 35}}},
+        // A pen of its own dashes and gaps (200 units each) across the middle.
+        DrawingCase{"user_styled_pen",
+                    {record(95, {1, 0, 0, 0, 0, 0x00010207, 40, 0, colourRef(kRed), 0, 2, 200, 200}), Rec::select(1),
+                     record(27, {0, 375}), record(54, {1000, 375})},
+                    {{10, 37}, {50, 37}, {90, 37}},
+                    {{30, 37}, {70, 37}}},
         // A pen of a hollow brush draws nothing, whatever its line style.
         DrawingCase{
             "dashed_pen_of_a_hollow_brush",
