@@ -129,6 +129,21 @@ const QByteArray kPolygon32 = record(3, {0, 0, 600, 600, 3, 100, 100, 600, 100, 
 const QByteArray kBezierPath = record(59, {}) + record(27, {100, 700})
     + record(88, {0, 0, 900, 700, 3}, EmfBytes::int16s({100, 100, 900, 100, 900, 700})) + record(61, {})
     + record(60, {}) + record(62, {0, 0, 900, 700});
+// An open figure like a U, of many short lines from (100, 100) down to y 600, across to x 900
+// and up to (900, 100), stroked with a pen 40 units wide: stroking leaves it open.
+const QByteArray kStrokedOpenPath = [] {
+    QByteArray points;
+    const auto add = [&points](int x, int y) { points += EmfBytes::int16s({x, y}); };
+    for (int i = 1; i <= 20; ++i)
+        add(100, 100 + i * 25);
+    for (int i = 1; i <= 32; ++i)
+        add(100 + i * 25, 600);
+    for (int i = 1; i <= 20; ++i)
+        add(900, 600 - i * 25);
+    return record(95, {1, 0, 0, 0, 0, 0x00010000, 40, 0, colourRef(kRed), 0, 0}) + record(37, {1}) + record(59, {})
+        + record(27, {100, 100}) + record(89, {0, 0, 900, 600, points.size() / 4}, points) + record(60, {})
+        + record(64, {0, 0, 900, 600});
+}();
 
 INSTANTIATE_TEST_SUITE_P(
     Records, EmfDrawingTest,
@@ -178,6 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {Rec::noPen(), Rec::brush(1, kRed), Rec::select(1), kBezierPath},
                     {{50, 40}, {20, 60}},
                     {{50, 72}, {5, 40}, {50, 5}}},
+        // A path that is only stroked is not closed, however many points its figure has.
+        DrawingCase{
+            "stroked_path_stays_open", {kStrokedOpenPath}, {{10, 35}, {50, 60}, {90, 35}}, {{50, 10}, {50, 35}}},
         DrawingCase{"intersected_clip",
                     {Rec::clip(30, QRect(0, 0, 500, 750)), Rec::noPen(), Rec::fillWith(kRed, QRect(0, 0, 1000, 750))},
                     {{25, 40}},
@@ -210,6 +228,12 @@ INSTANTIATE_TEST_SUITE_P(
             {Rec::select(0x80000005), Rec::dashedPen(1, 0), Rec::select(1), Rec::rectangle(QRect(100, 100, 800, 500))},
             {{20, 10}},
             {{50, 35}}},
+        // A pen of its own dashes and gaps (200 units each) across the middle.
+        DrawingCase{"user_styled_pen",
+                    {record(95, {1, 0, 0, 0, 0, 0x00010207, 40, 0, colourRef(kRed), 0, 2, 200, 200}), Rec::select(1),
+                     record(27, {0, 375}), record(54, {1000, 375})},
+                    {{10, 37}, {50, 37}, {90, 37}},
+                    {{30, 37}, {70, 37}}},
         // A pen of a hollow brush draws nothing, whatever its line style.
         DrawingCase{
             "dashed_pen_of_a_hollow_brush",

@@ -25,6 +25,8 @@ constexpr quint32 kStockObject = 0x80000000;
 constexpr qsizetype kMostPointsInOneStroke = 64;
 constexpr qsizetype kPiecePoints = 32;
 constexpr qsizetype kMostCharacters = 1 << 16;
+constexpr quint32 kUserStyle = 7; // a pen's line style of its own dashes and gaps
+constexpr quint32 kMostStyleEntries = 16;
 
 // Clip modes of regions and paths.
 enum ClipMode : quint32 { And = 1, Or = 2, Xor = 3, Diff = 4, Copy = 5 };
@@ -50,6 +52,18 @@ QPainterPath regionAt(const EmfRecord& record, qsizetype offset)
     for (quint32 i = 0; i < count; ++i)
         area.addRect(record.rectL(offset + headerSize + qsizetype(i) * 16).normalized());
     return area;
+}
+
+// The dashes and gaps of an extended pen of the user line style, at most as many as GDI takes.
+QList<double> userStyleEntries(const EmfRecord& record)
+{
+    const quint32 count = record.u32(48);
+    QList<double> entries;
+    if (count > kMostStyleEntries || !record.has(52, qsizetype(count) * 4))
+        return entries;
+    for (quint32 i = 0; i < count; ++i)
+        entries.append(record.u32(52 + qsizetype(i) * 4));
+    return entries;
 }
 
 } // namespace
@@ -439,6 +453,8 @@ QPen EmfPlayer::penFrom(const EmfRecord& record, bool extended) const
     QPen pen = metafilePen(colour, geometric ? width : 0, style);
     if (extended && record.u32(36) == 1) // a hollow brush draws nothing
         pen.setStyle(Qt::NoPen);
+    else if (extended && (style & 0x0F) == kUserStyle)
+        setMetafileDashes(pen, userStyleEntries(record));
     return pen;
 }
 
@@ -664,7 +680,7 @@ void EmfPlayer::endPathDrawing(bool fill, bool stroke)
         m_painter.setBrush(Qt::NoBrush);
     if (!stroke)
         m_painter.setPen(Qt::NoPen);
-    drawShape(path, true);
+    drawShape(path, fill); // filling closes open figures, stroking alone does not
     m_painter.restore();
 }
 

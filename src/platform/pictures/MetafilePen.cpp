@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/pictures/MetafilePen.h"
 
+#include <algorithm>
+
 namespace {
 
 Qt::PenStyle lineStyle(quint32 style)
@@ -51,4 +53,19 @@ Qt::PenJoinStyle joinStyle(quint32 style)
 QPen metafilePen(const QColor& colour, double width, quint32 style)
 {
     return QPen(colour, width, lineStyle(style), capStyle(style), joinStyle(style));
+}
+
+void setMetafileDashes(QPen& pen, const QList<double>& entries)
+{
+    if (entries.isEmpty())
+        return;
+    // Qt counts dashes in pen widths and wants pairs: an odd list is repeated, so that its
+    // entries go on alternating between dash and gap.
+    const double unit = std::max(pen.widthF(), 1.0);
+    QList<qreal> pattern;
+    for (int round = 0; round < (entries.size() % 2 == 0 ? 1 : 2); ++round) {
+        for (const double entry : entries)
+            pattern.append(std::max(entry / unit, 1e-3));
+    }
+    pen.setDashPattern(pattern);
 }
