@@ -48,10 +48,10 @@ protected:
     }
 
     // The main window with a scanner whose devices get `settings`.
-    void open(const QList<DeviceSetting>& settings = {})
+    void open(const QList<DeviceSetting>& settings = {}, const ScanHelperSetup& setup = testHelper())
     {
         window.reset();
-        scanner = std::make_unique<SaneScanner>(nullptr, settings);
+        scanner = std::make_unique<SaneScanner>(nullptr, settings, setup);
         // Installed-like: the scan files have a folder of their own.
         ProgramFolders folders = ProgramFolders::inOneFolder(m_folder.path());
         folders.scanFolder = m_scanFolder.path();

@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/scanning/SaneSession.h"
+#include "platform/scanning/ScanDevice.h"
+#include "platform/scanning/ScanHelperSetup.h"
 
 // The scanner tests run on the private SANE configuration written by scripts/sane-test-backend
 // (ctest runs it first and names it in SANE_CONFIG_DIR). They fail, never skip, without it, and
@@ -38,4 +39,11 @@ inline ::testing::AssertionResult usesSaneTestConfig()
 inline QList<DeviceSetting> readingSlowly()
 {
     return {{"read-delay", true}, {"read-delay-duration", 200000}};
+}
+
+// The scan helper of this build, with the program's time limits unless others are given.
+inline ScanHelperSetup testHelper(ScanHelperSetup setup = {})
+{
+    setup.program = QStringLiteral(KALEOFORM_SCAN_HELPER);
+    return setup;
 }
