@@ -258,8 +258,8 @@ TEST_F(SaneScannerTest, cancelling_while_lines_arrive_stops_the_scan_and_leaves_
     EXPECT_TRUE(QDir(m_dir.path()).isEmpty()) << "an unfinished file was left behind";
 }
 
-// Closing the program while a scan runs: the scanner goes at once, the worker stops at its next
-// read, and nothing it still had to say reaches the program afterwards.
+// Closing the program while a scan runs: the scanner goes at once with its helper, and nothing
+// the helper still had to say reaches the program afterwards.
 TEST_F(SaneScannerTest, a_scanner_destroyed_during_a_scan_stops_it_and_reports_nothing)
 {
     struct Case {
@@ -281,10 +281,9 @@ TEST_F(SaneScannerTest, a_scanner_destroyed_during_a_scan_stops_it_and_reports_n
         QElapsedTimer destroying;
         destroying.start();
         scanner.reset();
-        // Well under the few seconds after which a worker stuck in the library is left behind:
-        // this one stopped.
+        // The helper is killed, not waited for.
         EXPECT_LT(destroying.elapsed(), 4000);
-        // Answers the worker posted before it stopped are dropped, not run on a destroyed scanner.
+        // Answers the helper sent before it was killed are dropped, not run on a destroyed scanner.
         QTest::qWait(300);
         EXPECT_EQ(doneCalls, 0);
         EXPECT_FALSE(QFileInfo::exists(path())) << "a picture was written after the scanner had gone";
@@ -337,7 +336,7 @@ TEST_F(SaneScannerTest, a_hand_held_device_shows_a_busy_bar_and_its_picture_is_w
     EXPECT_GT(image.height(), 0);
 }
 
-// The GUI thread goes on handling events while the worker reads: a 10 ms timer keeps ticking
+// The GUI thread goes on handling events while the helper reads: a 10 ms timer keeps ticking
 // between the progress steps.
 TEST_F(SaneScannerTest, the_gui_thread_handles_events_while_lines_arrive)
 {
