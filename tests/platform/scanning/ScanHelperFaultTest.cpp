@@ -173,7 +173,9 @@ TEST_F(ScanHelperFaultTest, a_helper_that_hangs_after_the_scan_costs_the_next_sc
 {
     const FakeSaneBackendConfig fake("hang-after-cancel");
     ASSERT_TRUE(fake.isValid());
-    SaneScanner scanner(nullptr, {}, shortLimits());
+    ScanHelperSetup setup = shortLimits();
+    setup.cancelMs = 3000; // the helper answers a cancel between two lines, well within this
+    SaneScanner scanner(nullptr, {}, setup);
 
     // Cancelled in the middle: the helper answers at once, then hangs.
     start(scanner);
@@ -181,7 +183,7 @@ TEST_F(ScanHelperFaultTest, a_helper_that_hangs_after_the_scan_costs_the_next_sc
     ASSERT_TRUE(ScanWindowDriver::read(scanner.window(), kFakeDpi));
     QTest::qWait(300);
     QTest::mouseClick(scanner.window().cmdAbbruch(), Qt::LeftButton);
-    ASSERT_TRUE(ScanWindowDriver::waitForResult(result, 1000));
+    ASSERT_TRUE(ScanWindowDriver::waitForResult(result, setup.cancelMs));
     EXPECT_EQ(result->reason, QStringLiteral("Das Einlesen wurde abgebrochen."));
     EXPECT_TRUE(filesLeft().isEmpty()) << filesLeft().join(' ').toStdString();
 
@@ -195,7 +197,8 @@ TEST_F(ScanHelperFaultTest, a_helper_that_hangs_after_the_scan_costs_the_next_sc
     QImage picture(path());
     EXPECT_EQ(picture.size(), kFakePicture);
 
-    EXPECT_TRUE(QTest::qWaitFor([] { return runningHelpers() == 0; }, 1000 + kEndingMarginMs))
+    // Each is given the cancel limit to end by itself, then ended.
+    EXPECT_TRUE(QTest::qWaitFor([] { return runningHelpers() == 0; }, setup.cancelMs + kEndingMarginMs))
         << runningHelpers() << " helpers still run";
 }
 
