@@ -24,8 +24,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beyond the linked libraries (Qt 6): the fonts of the windows and of metafile text with
 # fontconfig's rules that draw Arial, Times New Roman and Courier New in faces of the same
 # widths, Qt's readers of TIFF and WebP files, the German texts of Qt's own dialogs, the opener
-# of the manual, and the libraries the program loads when it first needs them: libheif,
-# libcups, and SANE with its scanner drivers.
+# of the manual, the libraries the program loads when it first needs them (libheif, libcups),
+# and SANE with its scanner drivers for the scan helper.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "fonts-urw-base35, fontconfig-config, qt6-image-formats-plugins, qt6-translations-l10n, xdg-utils, libheif1, libcups2, libsane1")
 # Printers are reached through a CUPS server; without one the program prints into PDF files.

@@ -20,6 +20,7 @@
 
 #include "FakeClipboard.h"
 #include "FakeDialogs.h"
+#include "FakeSaneBackendConfig.h"
 #include "QtPrinting.h"
 #include "RecordingPrinterSurface.h"
 #include "SaneTestConfig.h"
@@ -48,10 +49,10 @@ protected:
     }
 
     // The main window with a scanner whose devices get `settings`.
-    void open(const QList<DeviceSetting>& settings = {})
+    void open(const QList<DeviceSetting>& settings = {}, const ScanHelperSetup& setup = testHelper())
     {
         window.reset();
-        scanner = std::make_unique<SaneScanner>(nullptr, settings);
+        scanner = std::make_unique<SaneScanner>(nullptr, settings, setup);
         // Installed-like: the scan files have a folder of their own.
         ProgramFolders folders = ProgramFolders::inOneFolder(m_folder.path());
         folders.scanFolder = m_scanFolder.path();
@@ -178,6 +179,51 @@ TEST_F(ScanRoute, faults_show_the_message_a_cancel_ends_quietly_and_no_temporary
         EXPECT_TRUE(window->isEnabled());
         EXPECT_FALSE(window->frmtwainWindow().isVisible());
         EXPECT_FALSE(window->slots[1].isFilled());
+        EXPECT_TRUE(scanFiles().isEmpty()) << scanFiles().join(' ').toStdString();
+    }
+}
+
+// A driver that hangs or crashes in the middle of a scan (our fake driver): the program shows
+// why, is usable again, and the picture composed before is still in its slot.
+TEST_F(ScanRoute, a_driver_that_hangs_or_crashes_leaves_the_program_and_the_slot_as_they_were)
+{
+    ScanHelperSetup setup;
+    setup.listingMs = 10000;
+    setup.lineMs = 2000;
+    setup.cancelMs = 1000;
+    setup.killMs = 500;
+    open({}, testHelper(setup));
+    startScan();
+    waitForRouting();
+    window->frmtwainWindow().optZwischenablage()->setChecked(true);
+    window->frmtwainWindow().cmdOk_Click();
+    ASSERT_TRUE(window->slots[1].isFilled());
+    const QImage composed = window->ImageList1.item(1).image;
+
+    const std::vector<std::pair<QByteArray, QString>> cases = {
+        {"hang-start", QStringLiteral("Das Gerät hat 2 Sekunden lang keine Bilddaten geliefert.")},
+        {"crash-read", QStringLiteral("Der Scanner-Treiber ist abgestürzt (")},
+    };
+    for (const auto& [mode, reason] : cases) {
+        SCOPED_TRACE(mode.toStdString());
+        const FakeSaneBackendConfig fake(mode);
+        ASSERT_TRUE(fake.isValid());
+        dialogs = FakeDialogs();
+        dialogs.queueAnswer(Dialogs::Answer::Yes); // the scan replaces the current picture
+        window->controls().Command9->click();
+        ASSERT_TRUE(ScanWindowDriver::waitUntilReady(scanner->window(), 10000));
+        ASSERT_TRUE(ScanWindowDriver::read(scanner->window(), kDpi));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->isEnabled(); }, 10000));
+
+        // The question whether to replace the picture, then the error.
+        ASSERT_EQ(dialogs.messages().size(), 2u);
+        EXPECT_EQ(dialogs.messages().back().icon, Dialogs::Icon::Error);
+        EXPECT_TRUE(dialogs.messages().back().text.startsWith(kNoFile + QLatin1Char('\n') + reason))
+            << dialogs.messages().back().text.toStdString();
+        EXPECT_FALSE(scanner->window().isVisible());
+        EXPECT_FALSE(window->frmtwainWindow().isVisible());
+        EXPECT_EQ(window->slots[1].source, Form6::kClipboardMarker);
+        EXPECT_EQ(window->ImageList1.item(1).image, composed);
         EXPECT_TRUE(scanFiles().isEmpty()) << scanFiles().join(' ').toStdString();
     }
 }

@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/scanning/SaneSession.h"
+#include "platform/scanning/ScanDevice.h"
+#include "platform/scanning/ScanHelperSetup.h"
 
 // The scanner tests run on the private SANE configuration written by scripts/sane-test-backend
 // (ctest runs it first and names it in SANE_CONFIG_DIR). They fail, never skip, without it, and
@@ -33,9 +34,17 @@ inline ::testing::AssertionResult usesSaneTestConfig()
 // A scan that ends before its picture has been read has the test device stop its reader thread
 // abruptly. Stopped while it waits to write into a full pipe, the reader fails that write as the
 // pipe closes and is stopped in the middle of looking up the error's text, which leaves the C
-// library's locale lock taken: the test program then hangs on its way out. Scans that end early
-// therefore read slowly; the reader then sleeps between buffers that fit into the pipe.
+// library's locale lock taken: the scan helper then hangs on its way out and has to be ended.
+// Scans that end early therefore read slowly; the reader then sleeps between buffers that fit
+// into the pipe.
 inline QList<DeviceSetting> readingSlowly()
 {
     return {{"read-delay", true}, {"read-delay-duration", 200000}};
+}
+
+// The scan helper of this build, with the program's time limits unless others are given.
+inline ScanHelperSetup testHelper(ScanHelperSetup setup = {})
+{
+    setup.program = QStringLiteral(KALEOFORM_SCAN_HELPER);
+    return setup;
 }

@@ -12,6 +12,7 @@ struct Constraint {
     Kind kind = Kind::None;
     QList<double> values;                      // Kind::List: the device's own values, in dpi
     double minimum = 0, maximum = 0, step = 0; // Kind::Range; a step of 0 allows any value
+    bool operator==(const Constraint&) const = default;
 };
 
 inline constexpr int kPreferred = 300;

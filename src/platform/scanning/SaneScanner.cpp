@@ -3,21 +3,52 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
-#include <QThread>
 
 #include <algorithm>
 
 #include "platform/scanning/SaneStatusText.h"
+#include "platform/scanning/ScanHelperLocation.h"
+#include "platform/scanning/ScanHelperProcess.h"
 #include "platform/scanning/ScanWindow.h"
+
+using namespace ScanHelperProtocol;
 
 namespace {
 
 const QString kAlreadyScanning = QStringLiteral("Es wird bereits ein Bild eingelesen.");
-// How long closing the program waits for a worker that is still in the device's library.
-constexpr int kWorkerExitMs = 5000;
+const QString kEnded = QStringLiteral(" Der Scanner-Treiber wurde beendet.");
+
+QString seconds(int ms)
+{
+    const int whole = std::max(1, (ms + 500) / 1000);
+    return whole == 1 ? QStringLiteral("1 Sekunde") : QStringLiteral("%1 Sekunden").arg(whole);
+}
+
+QString noDevicesWithin(int ms)
+{
+    return QStringLiteral("Die Suche nach Scannern hat nach %1 kein Ergebnis gebracht.").arg(seconds(ms)) + kEnded;
+}
+
+QString notReadyWithin(int ms)
+{
+    return QStringLiteral("Das Gerät hat sich nach %1 nicht bereitgemeldet.").arg(seconds(ms)) + kEnded;
+}
+
+QString noLinesWithin(int ms)
+{
+    return QStringLiteral("Das Gerät hat %1 lang keine Bilddaten geliefert.").arg(seconds(ms)) + kEnded;
+}
+
+QString noCancelWithin(int ms)
+{
+    return QStringLiteral("Das Gerät hat auf „Abbrechen“ nach %1 nicht reagiert.").arg(seconds(ms)) + kEnded;
+}
+
+const QString kNotUnderstood = QStringLiteral("Der Scanner-Treiber hat eine unerwartete Antwort gegeben.") + kEnded;
 
 // Vendor and model; the device's name is added where two devices share them.
 QStringList labelsOf(const QList<ScanDevice>& devices)
@@ -37,32 +68,20 @@ QStringList labelsOf(const QList<ScanDevice>& devices)
 
 } // namespace
 
-// What the jobs on the worker thread share with the scanner; kept alive by the jobs too.
-struct SaneScanner::Worker {
-    std::unique_ptr<SaneSession> session; // worker thread only
-    std::atomic<bool> cancel{false};
-};
-
-SaneScanner::SaneScanner(QWidget* owner, QList<DeviceSetting> settings)
+SaneScanner::SaneScanner(QWidget* owner, QList<DeviceSetting> settings, ScanHelperSetup setup)
     : m_settings(std::move(settings))
+    , m_setup(std::move(setup))
     , m_owner(owner)
-    , m_worker(std::make_shared<Worker>())
-    , m_alive(std::make_shared<int>(0))
 {
+    m_deadline.setSingleShot(true);
 }
 
 SaneScanner::~SaneScanner()
 {
-    m_alive.reset(); // replies still on their way are dropped
-    if (!m_thread)
-        return;
-    m_worker->cancel = true;
-    QMetaObject::invokeMethod(m_workerContext, [worker = m_worker] { worker->session.reset(); });
-    m_thread->quit();
-    if (!m_thread->wait(QDeadlineTimer(kWorkerExitMs))) {
-        // Stuck in the device's library: the thread ends with the process.
-        (void)m_thread.release();
-    }
+    // The helper goes first, so that it writes nothing after its files are removed.
+    m_helper.reset();
+    if (m_stage != Stage::Idle)
+        removeScanFiles();
 }
 
 void SaneScanner::setOwner(QWidget* owner)
@@ -86,37 +105,6 @@ ScanWindow& SaneScanner::window()
     return *m_window;
 }
 
-void SaneScanner::onWorker(std::function<void(SaneSession&, const std::atomic<bool>&)> job)
-{
-    if (!m_thread) {
-        m_thread = std::make_unique<QThread>();
-        m_thread->setObjectName(QStringLiteral("Scanner"));
-        m_workerContext = new QObject;
-        m_workerContext->moveToThread(m_thread.get());
-        connect(m_thread.get(), &QThread::finished, m_workerContext, &QObject::deleteLater);
-        m_thread->start();
-    }
-    QMetaObject::invokeMethod(m_workerContext, [worker = m_worker, job = std::move(job)] {
-        if (!worker->session)
-            worker->session = std::make_unique<SaneSession>();
-        job(*worker->session, worker->cancel);
-    });
-}
-
-std::function<void(std::function<void()>)> SaneScanner::replier()
-{
-    return [alive = std::weak_ptr<int>(m_alive), self = this, scan = m_scanNumber](std::function<void()> reply) {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [alive, self, scan, reply = std::move(reply)] {
-                // Checked on the GUI thread, where the scanner is destroyed.
-                if (alive.lock() && scan == self->m_scanNumber)
-                    reply();
-            },
-            Qt::QueuedConnection);
-    };
-}
-
 void SaneScanner::scan(const QString& bmpPath, Done done)
 {
     if (m_stage != Stage::Idle) {
@@ -128,28 +116,54 @@ void SaneScanner::scan(const QString& bmpPath, Done done)
             Qt::QueuedConnection);
         return;
     }
-    ++m_scanNumber;
     m_path = bmpPath;
     m_done = std::move(done);
-    m_worker->cancel = false;
     m_cancelRequested = false;
+    m_readingStarted = false;
     m_devices.clear();
     m_device = -1;
     window().showSearching();
     window().show();
     window().raise();
     window().activateWindow();
-    findDevices();
+
+    const QString program = m_setup.program.isEmpty() ? ScanHelperLocation::find(QCoreApplication::applicationDirPath())
+                                                      : m_setup.program;
+    m_helper = std::make_unique<ScanHelperProcess>(program);
+    m_helper->onMessage = [this](const Message& message) { received(message); };
+    m_helper->onFailed = [this](const QString& reason) { fail(reason); };
+    m_stage = Stage::Searching;
+    m_helper->start();
+    m_helper->send(ListDevices{});
+    expectAnswerWithin(m_setup.listingMs, noDevicesWithin(m_setup.listingMs));
 }
 
-void SaneScanner::findDevices()
+void SaneScanner::expectAnswerWithin(int ms, const QString& reason)
 {
-    m_stage = Stage::Searching;
-    onWorker([this, reply = replier()](SaneSession& session, const std::atomic<bool>&) {
-        QString reason;
-        const QList<ScanDevice> devices = session.devices(&reason);
-        reply([this, devices, reason] { devicesFound(devices, reason); });
-    });
+    m_deadline.disconnect(this);
+    connect(&m_deadline, &QTimer::timeout, this, [this, reason] { fail(reason); });
+    m_deadline.start(ms);
+}
+
+void SaneScanner::received(const Message& message)
+{
+    if (const auto* found = std::get_if<DevicesFound>(&message); found && m_stage == Stage::Searching) {
+        m_deadline.stop();
+        devicesFound(found->devices, found->reason);
+    } else if (const auto* opened = std::get_if<DeviceOpened>(&message); opened && m_stage == Stage::Preparing) {
+        m_deadline.stop();
+        devicePrepared(opened->resolution, opened->reason);
+    } else if (const auto* progress = std::get_if<ScanProgress>(&message); progress && m_stage == Stage::Reading) {
+        // After "Abbrechen" the time to stop runs on, however many lines still come.
+        if (!m_cancelRequested)
+            expectAnswerWithin(m_setup.lineMs, noLinesWithin(m_setup.lineMs));
+        window().showProgress(progress->rows, progress->expectedRows);
+    } else if (const auto* ended = std::get_if<ScanEnded>(&message); ended && m_stage == Stage::Reading) {
+        m_deadline.stop();
+        readingEnded(ended->reason);
+    } else {
+        fail(kNotUnderstood);
+    }
 }
 
 void SaneScanner::devicesFound(const QList<ScanDevice>& devices, const QString& reason)
@@ -167,12 +181,8 @@ void SaneScanner::prepareDevice(int index)
     m_stage = Stage::Preparing;
     m_device = index;
     window().showPreparing();
-    const QString name = m_devices.at(index).name;
-    onWorker([this, reply = replier(), name, settings = m_settings](SaneSession& session, const std::atomic<bool>&) {
-        std::optional<ResolutionChoice::Constraint> resolution;
-        const QString reason = session.open(name, settings, &resolution);
-        reply([this, resolution, reason] { devicePrepared(resolution, reason); });
-    });
+    m_helper->send(OpenDevice{m_devices.at(index).name, m_settings});
+    expectAnswerWithin(m_setup.listingMs, notReadyWithin(m_setup.listingMs));
 }
 
 void SaneScanner::devicePrepared(const std::optional<ResolutionChoice::Constraint>& resolution, const QString& reason)
@@ -191,18 +201,10 @@ void SaneScanner::startReading()
     if (m_stage != Stage::Choosing)
         return;
     m_stage = Stage::Reading;
+    m_readingStarted = true;
     window().showReading();
-    const int dotsPerInch = window().chosenResolution();
-    onWorker(
-        [this, reply = replier(), dotsPerInch, path = m_path](SaneSession& session, const std::atomic<bool>& cancel) {
-            const auto progress = [this, reply](int rows, int expectedRows) {
-                reply([this, rows, expectedRows] { window().showProgress(rows, expectedRows); });
-            };
-            const QString reason = session.scan(dotsPerInch, path, cancel, progress);
-            // The outcome goes out first: the file is complete or gone, whatever the library does next.
-            reply([this, reason] { readingEnded(reason); });
-            session.endScan();
-        });
+    m_helper->send(StartScan{window().chosenResolution(), m_path});
+    expectAnswerWithin(m_setup.lineMs, noLinesWithin(m_setup.lineMs));
 }
 
 void SaneScanner::readingEnded(const QString& reason)
@@ -221,30 +223,61 @@ void SaneScanner::cancel()
 {
     switch (m_stage) {
     case Stage::Idle:
+    case Stage::Ending:
         return;
     case Stage::Searching:
     case Stage::Preparing:
     case Stage::Choosing:
-        // No file is being written: the scan ends here, and whatever the worker still answers
-        // is dropped.
+        // No file is being written: the scan ends here, and the helper with it.
         finish({false, cancelledScanReason()});
         return;
     case Stage::Reading:
-        // The scan ends when the worker answers, so that no file can appear afterwards.
+        // The scan ends when the helper answers, so that no file can appear afterwards.
+        if (m_cancelRequested)
+            return;
         m_cancelRequested = true;
-        m_worker->cancel = true;
+        m_helper->send(CancelScan{});
+        expectAnswerWithin(m_setup.cancelMs, noCancelWithin(m_setup.cancelMs));
         window().showCancelling();
         return;
     }
 }
 
+void SaneScanner::fail(const QString& reason)
+{
+    if (m_stage == Stage::Idle || m_stage == Stage::Ending || !m_helper)
+        return;
+    m_stage = Stage::Ending;
+    m_deadline.stop();
+    m_helper->stop(m_setup.killMs, [this, reason] {
+        if (m_readingStarted)
+            removeScanFiles();
+        finish({false, reason});
+    });
+}
+
+void SaneScanner::removeScanFiles()
+{
+    // The picture and whatever a helper ended in the middle left beside it (its scratch file).
+    QFile::remove(m_path);
+    const QFileInfo picture(m_path);
+    QDir folder = picture.dir();
+    const QStringList leftOver = folder.entryList({picture.fileName() + QStringLiteral(".*")}, QDir::Files);
+    for (const QString& name : leftOver)
+        folder.remove(name);
+}
+
 void SaneScanner::finish(const Result& result)
 {
     m_stage = Stage::Idle;
-    ++m_scanNumber; // answers still on their way belong to a scan that is over
+    m_deadline.stop();
     window().hide();
-    // The library is let go after each scan, so the next one finds devices plugged in since.
-    QMetaObject::invokeMethod(m_workerContext, [worker = m_worker] { worker->session.reset(); });
+    // A new scan has a helper of its own, which finds devices plugged in since.
+    if (m_helper) {
+        ScanHelperProcess* helper = m_helper.release();
+        helper->setParent(this);
+        helper->retire(m_setup.cancelMs, m_setup.killMs);
+    }
     Done done = std::move(m_done);
     m_done = nullptr;
     if (done)

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <sane/sane.h>
 #include <sane/saneopts.h>
 
 #include <poll.h>
@@ -12,7 +13,6 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/scanning/SaneLibrary.h"
 #include "platform/scanning/SaneStatusText.h"
 #include "platform/scanning/ScanBmpFile.h"
 #include "platform/scanning/ScanLineFormat.h"
@@ -32,19 +32,14 @@ const QString kNoData = QStringLiteral("Das Gerät hat keine Bilddaten geliefert
 const QString kUnknownForm
     = QStringLiteral("Das Gerät liefert das Bild in einer Form, die das Programm nicht verarbeiten kann.");
 const QString kUnwritable = QStringLiteral("Die Bilddatei kann nicht geschrieben werden.");
-
-// The library, once a session has started (it was loaded for that).
-const SaneLibrary& sane()
-{
-    return *SaneLibrary::get(nullptr);
-}
+const QString kBadLength = QStringLiteral("Das Gerät hat eine ungültige Menge an Bilddaten gemeldet.");
 
 QString reasonFor(SANE_Status status)
 {
     const QString reason = saneStatusReason(status);
     if (!reason.isEmpty())
         return reason;
-    return QStringLiteral("Das Gerät meldet einen Fehler (%1).").arg(QString::fromUtf8(sane().sane_strstatus(status)));
+    return QStringLiteral("Das Gerät meldet einen Fehler (%1).").arg(QString::fromUtf8(sane_strstatus(status)));
 }
 
 struct Option {
@@ -58,10 +53,10 @@ struct Option {
 std::optional<Option> findOption(SANE_Handle handle, const char* name)
 {
     SANE_Int count = 0;
-    if (sane().sane_control_option(handle, 0, SANE_ACTION_GET_VALUE, &count, nullptr) != SANE_STATUS_GOOD)
+    if (sane_control_option(handle, 0, SANE_ACTION_GET_VALUE, &count, nullptr) != SANE_STATUS_GOOD)
         return std::nullopt;
     for (SANE_Int index = 1; index < count; ++index) {
-        const SANE_Option_Descriptor* descriptor = sane().sane_get_option_descriptor(handle, index);
+        const SANE_Option_Descriptor* descriptor = sane_get_option_descriptor(handle, index);
         if (descriptor && descriptor->name && std::strcmp(descriptor->name, name) == 0)
             return Option{index, descriptor};
     }
@@ -74,14 +69,14 @@ SANE_Status setOption(SANE_Handle handle, const Option& option, const QVariant& 
     switch (descriptor.type) {
     case SANE_TYPE_BOOL: {
         SANE_Bool flag = value.toBool() ? SANE_TRUE : SANE_FALSE;
-        return sane().sane_control_option(handle, option.index, SANE_ACTION_SET_VALUE, &flag, nullptr);
+        return sane_control_option(handle, option.index, SANE_ACTION_SET_VALUE, &flag, nullptr);
     }
     case SANE_TYPE_INT:
     case SANE_TYPE_FIXED: {
         if (descriptor.size != SANE_Int(sizeof(SANE_Word)))
             return SANE_STATUS_UNSUPPORTED; // a list of numbers
         SANE_Word word = descriptor.type == SANE_TYPE_INT ? SANE_Word(value.toInt()) : SANE_FIX(value.toDouble());
-        return sane().sane_control_option(handle, option.index, SANE_ACTION_SET_VALUE, &word, nullptr);
+        return sane_control_option(handle, option.index, SANE_ACTION_SET_VALUE, &word, nullptr);
     }
     case SANE_TYPE_STRING: {
         const QByteArray text = value.toString().toUtf8();
@@ -89,7 +84,7 @@ SANE_Status setOption(SANE_Handle handle, const Option& option, const QVariant& 
             return SANE_STATUS_INVAL;
         std::vector<char> buffer(std::size_t(descriptor.size), '\0');
         std::memcpy(buffer.data(), text.constData(), std::size_t(text.size()));
-        return sane().sane_control_option(handle, option.index, SANE_ACTION_SET_VALUE, buffer.data(), nullptr);
+        return sane_control_option(handle, option.index, SANE_ACTION_SET_VALUE, buffer.data(), nullptr);
     }
     default:
         return SANE_STATUS_UNSUPPORTED;
@@ -183,11 +178,14 @@ QString readPicture(SANE_Handle handle, const SANE_Parameters& parameters, const
         if (cancel)
             return cancelledScanReason();
         SANE_Int length = 0;
-        const SANE_Status status = sane().sane_read(handle, chunk.data(), kReadChunk, &length);
+        const SANE_Status status = sane_read(handle, chunk.data(), kReadChunk, &length);
         if (status == SANE_STATUS_EOF)
             break;
         if (status != SANE_STATUS_GOOD)
             return reasonFor(status);
+        // More than it was given room for, or less than nothing: nothing it says can be trusted.
+        if (length < 0 || length > kReadChunk)
+            return kBadLength;
         delivered = delivered || length > 0;
         for (SANE_Int used = 0; used < length;) {
             const std::size_t take = std::min(line.size() - filled, std::size_t(length - used));
@@ -220,7 +218,7 @@ QString readPicture(SANE_Handle handle, const SANE_Parameters& parameters, const
 bool waitForReaderData(SANE_Handle handle, int timeoutMs)
 {
     SANE_Int descriptor = -1;
-    if (sane().sane_get_select_fd(handle, &descriptor) != SANE_STATUS_GOOD || descriptor < 0)
+    if (sane_get_select_fd(handle, &descriptor) != SANE_STATUS_GOOD || descriptor < 0)
         return false;
     pollfd ready{descriptor, POLLIN, 0};
     int polled = 0;
@@ -234,34 +232,26 @@ bool waitForReaderData(SANE_Handle handle, int timeoutMs)
 
 SaneSession::SaneSession()
 {
-    if (!SaneLibrary::get(&m_libraryProblem)) {
-        m_startStatus = SANE_STATUS_UNSUPPORTED;
-        return;
-    }
     SANE_Int version = 0;
-    m_startStatus = sane().sane_init(&version, nullptr);
+    m_startStatus = sane_init(&version, nullptr);
 }
 
 SaneSession::~SaneSession()
 {
     close();
     if (m_startStatus == SANE_STATUS_GOOD)
-        sane().sane_exit();
+        sane_exit();
 }
 
 QList<ScanDevice> SaneSession::devices(QString* reason)
 {
     QList<ScanDevice> found;
-    if (!m_libraryProblem.isEmpty()) {
-        *reason = m_libraryProblem;
-        return found;
-    }
     if (m_startStatus != SANE_STATUS_GOOD) {
         *reason = reasonFor(SANE_Status(m_startStatus));
         return found;
     }
     const SANE_Device** list = nullptr;
-    const SANE_Status status = sane().sane_get_devices(&list, SANE_FALSE);
+    const SANE_Status status = sane_get_devices(&list, SANE_FALSE);
     if (status != SANE_STATUS_GOOD) {
         *reason = reasonFor(status);
         return found;
@@ -282,7 +272,7 @@ QString SaneSession::open(const QString& device, const QList<DeviceSetting>& set
     close();
     resolution->reset();
     SANE_Handle handle = nullptr;
-    const SANE_Status status = sane().sane_open(device.toUtf8().constData(), &handle);
+    const SANE_Status status = sane_open(device.toUtf8().constData(), &handle);
     if (status != SANE_STATUS_GOOD)
         return reasonFor(status);
     m_handle = handle;
@@ -328,11 +318,11 @@ QString SaneSession::scan(int dotsPerInch, const QString& path, const std::atomi
     m_started.start();
     m_endedEarly = true;
     m_delivered = false;
-    const SANE_Status started = sane().sane_start(handle);
+    const SANE_Status started = sane_start(handle);
     if (started != SANE_STATUS_GOOD)
         return reasonFor(started);
     SANE_Parameters parameters{};
-    const SANE_Status measured = sane().sane_get_parameters(handle, &parameters);
+    const SANE_Status measured = sane_get_parameters(handle, &parameters);
     QString reason;
     if (measured != SANE_STATUS_GOOD) {
         reason = reasonFor(measured);
@@ -371,13 +361,13 @@ void SaneSession::endScan()
     }
     m_endedEarly = false;
     m_delivered = false;
-    sane().sane_cancel(m_handle);
+    sane_cancel(m_handle);
 }
 
 void SaneSession::close()
 {
     if (!m_handle)
         return;
-    sane().sane_close(m_handle);
+    sane_close(m_handle);
     m_handle = nullptr;
 }

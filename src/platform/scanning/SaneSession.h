@@ -12,23 +12,12 @@
 #include <optional>
 
 #include "platform/scanning/ResolutionChoice.h"
-
-// A device the scanner library found: its name for opening, and vendor and model for people.
-struct ScanDevice {
-    QString name;
-    QString label;
-};
-
-// An option set by name on the opened device before the program asks for colour; the value's
-// type follows the option (a switch, a number or a text).
-struct DeviceSetting {
-    QByteArray name;
-    QVariant value;
-};
+#include "platform/scanning/ScanDevice.h"
 
 // One conversation with the scanner library, from finding the devices to reading a picture.
-// Every call blocks. Made, used and destroyed on one thread (the scanner's worker thread,
-// never the GUI thread); one session at a time in a process, as the library allows.
+// Every call blocks. Made, used and destroyed on one thread of the scan helper (kaleoform-scan),
+// the one process that loads the library; one session at a time in a process, as the library
+// allows.
 // Failures come back as a German reason; an empty reason means success.
 class SaneSession {
 public:
@@ -64,7 +53,6 @@ public:
 private:
     void* m_handle = nullptr;
     int m_startStatus;
-    QString m_libraryProblem;  // when the scanner library could not be loaded
     QElapsedTimer m_started;   // since the last scan was started
     bool m_endedEarly = false; // it stopped before the end of the picture
     bool m_delivered = false;  // the device gave data during the last scan

@@ -23,6 +23,7 @@ qsizetype strideFor(int width)
 
 ScanBmpFile::ScanBmpFile(QString path, int width, int dotsPerInch)
     : m_path(std::move(path))
+    , m_scratch(m_path + kScratchSuffix)
     , m_width(width)
     , m_dotsPerInch(dotsPerInch)
     , m_row(strideFor(width), '\0')

@@ -23,7 +23,7 @@ TEST(SaneScannerNoDevice, a_scan_without_devices_ends_with_the_reason_and_no_fil
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("scanfiletmp.bmp"));
-    SaneScanner scanner;
+    SaneScanner scanner(nullptr, {}, testHelper());
     std::optional<Scanner::Result> result;
 
     scanner.scan(path, [&result](const Scanner::Result& r) { result = r; });

@@ -106,7 +106,7 @@ protected:
 
 TEST_F(SaneScannerTest, the_colour_pattern_of_the_chosen_device_is_written_as_a_version_five_bmp)
 {
-    SaneScanner scanner;
+    SaneScanner scanner(nullptr, {}, testHelper());
     start(scanner);
     EXPECT_TRUE(scanner.window().isVisible());
     EXPECT_EQ(scanner.window().windowTitle(), QStringLiteral("Bild einlesen"));
@@ -163,7 +163,7 @@ TEST_F(SaneScannerTest, sixteen_bit_one_bit_and_padded_lines_are_written_as_24_b
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(path());
-        SaneScanner scanner(nullptr, c.settings);
+        SaneScanner scanner(nullptr, c.settings, testHelper());
         scanAt(scanner, kDpi);
         ASSERT_TRUE(result && result->written) << (result ? result->reason.toStdString() : "");
         const QImage image = scannedImage();
@@ -186,8 +186,8 @@ TEST_F(SaneScannerTest, faults_of_the_device_end_the_scan_with_a_german_reason_a
     for (const auto& [status, reason] : cases) {
         SCOPED_TRACE(status);
         // The scan ends early, so it reads slowly (see readingSlowly).
-        SaneScanner scanner(nullptr,
-                            QList<DeviceSetting>{{"read-return-value", QString::fromLatin1(status)}} << kSlowly);
+        SaneScanner scanner(
+            nullptr, QList<DeviceSetting>{{"read-return-value", QString::fromLatin1(status)}} << kSlowly, testHelper());
         scanAt(scanner, kDpi);
         ASSERT_TRUE(result);
         EXPECT_FALSE(result->written);
@@ -206,7 +206,7 @@ TEST_F(SaneScannerTest, a_device_that_cannot_give_the_picture_in_one_pass_or_lac
     };
     for (const auto& [settings, reason] : cases) {
         SCOPED_TRACE(reason.toStdString());
-        SaneScanner scanner(nullptr, settings + kSlowly);
+        SaneScanner scanner(nullptr, settings + kSlowly, testHelper());
         start(scanner);
         // A device that cannot be prepared ends the scan before anything can be chosen.
         if (settings.first().name == "three-pass") {
@@ -222,7 +222,7 @@ TEST_F(SaneScannerTest, a_device_that_cannot_give_the_picture_in_one_pass_or_lac
 
 TEST_F(SaneScannerTest, cancelling_before_reading_ends_the_scan_at_once)
 {
-    SaneScanner scanner;
+    SaneScanner scanner(nullptr, {}, testHelper());
     start(scanner);
     ASSERT_TRUE(ScanWindowDriver::waitUntilReady(scanner.window()));
 
@@ -240,7 +240,7 @@ TEST_F(SaneScannerTest, cancelling_before_reading_ends_the_scan_at_once)
 
 TEST_F(SaneScannerTest, cancelling_while_lines_arrive_stops_the_scan_and_leaves_no_file)
 {
-    SaneScanner scanner(nullptr, kSlowly);
+    SaneScanner scanner(nullptr, kSlowly, testHelper());
     start(scanner);
     ASSERT_TRUE(ScanWindowDriver::waitUntilReady(scanner.window()));
     ASSERT_TRUE(ScanWindowDriver::read(scanner.window(), kDpi));
@@ -258,8 +258,8 @@ TEST_F(SaneScannerTest, cancelling_while_lines_arrive_stops_the_scan_and_leaves_
     EXPECT_TRUE(QDir(m_dir.path()).isEmpty()) << "an unfinished file was left behind";
 }
 
-// Closing the program while a scan runs: the scanner goes at once, the worker stops at its next
-// read, and nothing it still had to say reaches the program afterwards.
+// Closing the program while a scan runs: the scanner goes at once with its helper, and nothing
+// the helper still had to say reaches the program afterwards.
 TEST_F(SaneScannerTest, a_scanner_destroyed_during_a_scan_stops_it_and_reports_nothing)
 {
     struct Case {
@@ -270,7 +270,7 @@ TEST_F(SaneScannerTest, a_scanner_destroyed_during_a_scan_stops_it_and_reports_n
         SCOPED_TRACE(c.name);
         QFile::remove(path());
         int doneCalls = 0;
-        auto scanner = std::make_unique<SaneScanner>(nullptr, kSlowly);
+        auto scanner = std::make_unique<SaneScanner>(nullptr, kSlowly, testHelper());
         scanner->scan(path(), [&doneCalls](const Scanner::Result&) { ++doneCalls; });
         if (c.reading) {
             ASSERT_TRUE(ScanWindowDriver::waitUntilReady(scanner->window()));
@@ -281,10 +281,9 @@ TEST_F(SaneScannerTest, a_scanner_destroyed_during_a_scan_stops_it_and_reports_n
         QElapsedTimer destroying;
         destroying.start();
         scanner.reset();
-        // Well under the few seconds after which a worker stuck in the library is left behind:
-        // this one stopped.
+        // The helper is killed, not waited for.
         EXPECT_LT(destroying.elapsed(), 4000);
-        // Answers the worker posted before it stopped are dropped, not run on a destroyed scanner.
+        // Answers the helper sent before it was killed are dropped, not run on a destroyed scanner.
         QTest::qWait(300);
         EXPECT_EQ(doneCalls, 0);
         EXPECT_FALSE(QFileInfo::exists(path())) << "a picture was written after the scanner had gone";
@@ -294,7 +293,7 @@ TEST_F(SaneScannerTest, a_scanner_destroyed_during_a_scan_stops_it_and_reports_n
 
 TEST_F(SaneScannerTest, a_second_scan_while_one_runs_ends_at_once_with_nothing_written)
 {
-    SaneScanner scanner;
+    SaneScanner scanner(nullptr, {}, testHelper());
     start(scanner);
     std::optional<Scanner::Result> second;
     scanner.scan(m_dir.filePath(QStringLiteral("zweiter.bmp")), [&second](const Scanner::Result& r) { second = r; });
@@ -312,7 +311,7 @@ TEST_F(SaneScannerTest, a_second_scan_while_one_runs_ends_at_once_with_nothing_w
 // A hand-held device cannot say how many lines will come: the bar shows that it is busy.
 TEST_F(SaneScannerTest, a_hand_held_device_shows_a_busy_bar_and_its_picture_is_written)
 {
-    SaneScanner scanner(nullptr, QList<DeviceSetting>{{"hand-scanner", true}} << kSlowly);
+    SaneScanner scanner(nullptr, QList<DeviceSetting>{{"hand-scanner", true}} << kSlowly, testHelper());
     start(scanner);
     ASSERT_TRUE(ScanWindowDriver::waitUntilReady(scanner.window()));
     ASSERT_TRUE(ScanWindowDriver::read(scanner.window(), kDpi));
@@ -337,11 +336,11 @@ TEST_F(SaneScannerTest, a_hand_held_device_shows_a_busy_bar_and_its_picture_is_w
     EXPECT_GT(image.height(), 0);
 }
 
-// The GUI thread goes on handling events while the worker reads: a 10 ms timer keeps ticking
+// The GUI thread goes on handling events while the helper reads: a 10 ms timer keeps ticking
 // between the progress steps.
 TEST_F(SaneScannerTest, the_gui_thread_handles_events_while_lines_arrive)
 {
-    SaneScanner scanner(nullptr, kSlowly);
+    SaneScanner scanner(nullptr, kSlowly, testHelper());
     start(scanner);
     ASSERT_TRUE(ScanWindowDriver::waitUntilReady(scanner.window()));
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -108,14 +109,29 @@ TEST_F(ScanBmpFileTest, an_unfinished_picture_leaves_no_file_and_keeps_an_earlie
     }
 }
 
-TEST_F(ScanBmpFileTest, a_file_in_a_missing_folder_cannot_be_finished)
+// The lines wait beside the file: a folder that is missing is found out before the first line.
+TEST_F(ScanBmpFileTest, a_file_in_a_missing_folder_is_refused_before_the_first_line)
 {
     const QString nowhere = m_dir.filePath(QStringLiteral("fehlt/scanfiletmp.bmp"));
     ScanBmpFile file(nowhere, 7, 75);
-    ASSERT_TRUE(file.open());
-    writeRows(file, pattern());
+    EXPECT_FALSE(file.open());
     EXPECT_FALSE(file.finish());
     EXPECT_FALSE(QFileInfo::exists(nowhere));
+}
+
+// The lines wait in the file's folder (unnamed where the system allows it, else under the file's
+// name and kScratchSuffix), and nothing of them is left once the file is written.
+TEST_F(ScanBmpFileTest, the_lines_wait_beside_the_file_and_leave_nothing_behind)
+{
+    {
+        ScanBmpFile file(path(), 7, 75);
+        ASSERT_TRUE(file.open());
+        writeRows(file, pattern());
+        for (const QString& waiting : QDir(m_dir.path()).entryList(QDir::Files))
+            EXPECT_TRUE(waiting.startsWith(QStringLiteral("scanfiletmp.bmp.teil-"))) << waiting.toStdString();
+        ASSERT_TRUE(file.finish());
+    }
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("scanfiletmp.bmp")});
 }
 
 } // namespace
