@@ -112,9 +112,9 @@ void frmGanzeSeite::cmdStart_Click()
     setCursor(Qt::WaitCursor);
     WholePagePrintJob job(
         services().printerSurface, services().dialogs,
-        {m_picture, services().currentPicture.loadedPicture(), m_chkDrehen->value() != 0,
+        {{m_picture, services().currentPicture.loadedPicture(), m_chkDrehen->value() != 0, partOfCopy()},
          WholePageLayout::pictureOnPaper(m_layout.picVorschauInnen, m_layout.picVorschauMitRand, m_imagePlace),
-         m_chkSchneidmarken->value() != 0, partOfCopy()});
+         m_chkSchneidmarken->value() != 0});
     QString failure;
     const bool printed = job.print(&failure);
     unsetCursor();

@@ -2,7 +2,6 @@
 #include "print/BiometricPrintJob.h"
 
 #include "core/modes/BiometricSheet.h"
-#include "platform/pictures/SharperPicture.h"
 #include "platform/printing/PrinterSurface.h"
 
 namespace {
@@ -12,9 +11,9 @@ constexpr int kLineFlags = 0;
 
 } // namespace
 
-BiometricPrintJob::BiometricPrintJob(PrinterSurface& surface, Request request)
+BiometricPrintJob::BiometricPrintJob(PrinterSurface& surface, PictureToPrint picture)
     : m_surface(surface)
-    , m_request(std::move(request))
+    , m_picture(std::move(picture))
 {
 }
 
@@ -35,8 +34,7 @@ bool BiometricPrintJob::print(const Progress& progress, QString* error)
     }
 
     // The place comes from the window's copy; the pixels may come sharper from the file.
-    const Picture photo = SharperPicture::partForPrinting(m_request.shown, m_request.loaded, m_request.turned,
-                                                          grid.photos.front().size(), m_request.part);
+    const Picture photo = m_picture.forPaper(grid.photos.front().size());
     // Laid out from the sheet's edge; the surface counts from the printable area's corner.
     const QPointF origin = printable.topLeft();
     progress.begin(int(grid.photos.size()));

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include <QRectF>
 #include <QString>
 
-#include "core/pictures/Picture.h"
 #include "print/PassportPrintJob.h"
+#include "print/PictureToPrint.h"
 
 class PrinterSurface;
 
@@ -18,18 +17,12 @@ class PrinterSurface;
 // progress through the callbacks, which the window uses to drive the progress window.
 class BiometricPrintJob {
 public:
-    struct Request {
-        Picture shown;       // the copy the window shows: loaded, or turned by 90°
-        Picture loaded;      // the slot's picture as loaded, whose file may give a sharper copy
-        bool turned = false; // whether `shown` is the turned copy
-        QRectF part;         // the part of `shown` a photo shows (fractions, CropToFill.h)
-    };
     using Progress = PassportPrintJob::Progress;
 
     // The cut lines' grey, 0x00BBGGRR.
     static constexpr int kCutLineColour = 0x00A0A0A0;
 
-    BiometricPrintJob(PrinterSurface& surface, Request request);
+    BiometricPrintJob(PrinterSurface& surface, PictureToPrint picture);
 
     // Portrait orientation and twips; the photos; the cut lines; the end of the document.
     // Returns false when the printer failed the job or not one photo fits on its printable
@@ -38,5 +31,5 @@ public:
 
 private:
     PrinterSurface& m_surface;
-    Request m_request;
+    PictureToPrint m_picture;
 };

@@ -2,7 +2,6 @@
 #include "print/WholePagePrintJob.h"
 
 #include "core/modes/WholePageLayout.h"
-#include "platform/pictures/SharperPicture.h"
 #include "platform/printing/PrinterSurface.h"
 #include "print/MarginQuestion.h"
 
@@ -36,9 +35,7 @@ bool WholePagePrintJob::print(QString* error)
     // Laid out from the sheet's edge; the surface counts from the printable area's corner.
     const QPointF origin = printable.topLeft();
     const QRectF drawnAt = paper.translated(-origin);
-    // The place comes from the slot's picture; the pixels may come sharper from its file.
-    const Picture drawn = SharperPicture::partForPrinting(m_request.shown, m_request.loaded, m_request.turned,
-                                                          paper.size(), m_request.part);
+    const Picture drawn = m_request.picture.forPaper(paper.size());
     m_surface.drawPicture(drawn, drawnAt.x(), drawnAt.y(), drawnAt.width(), drawnAt.height());
     if (m_request.cutMarks) {
         for (const QLineF& mark : marks) {

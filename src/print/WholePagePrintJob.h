@@ -4,8 +4,7 @@
 #include <QRectF>
 #include <QString>
 
-#include "core/layout/CropToFill.h"
-#include "core/pictures/Picture.h"
+#include "print/PictureToPrint.h"
 
 class Dialogs;
 class PrinterSurface;
@@ -19,13 +18,9 @@ class PrinterSurface;
 class WholePagePrintJob {
 public:
     struct Request {
-        Picture shown;       // the copy the preview shows: loaded, or turned by 90°
-        Picture loaded;      // the slot's picture as loaded, whose file may give a sharper copy
-        bool turned = false; // whether `shown` is the turned copy
-        QRectF onPaper;      // the picture's rectangle on the sheet, twips
+        PictureToPrint picture; // printed into onPaper
+        QRectF onPaper;         // the picture's rectangle on the sheet, twips
         bool cutMarks = false;
-        // The part of `shown` printed into onPaper (fractions, CropToFill.h).
-        QRectF part = CropToFill::kWholePicture;
     };
 
     WholePagePrintJob(PrinterSurface& surface, Dialogs& dialogs, Request request);

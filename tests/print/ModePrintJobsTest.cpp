@@ -49,7 +49,7 @@ TEST_F(ModePrintJobsTest, whole_page_marks_reaching_into_the_turned_bottom_margi
     const QRectF onPaper(mm(15), mm(15), mm(267), mm(180));
     const auto print = [&] {
         surface.clear();
-        WholePagePrintJob job(surface, dialogs, {picture, picture, false, onPaper, true});
+        WholePagePrintJob job(surface, dialogs, {{picture, picture, false}, onPaper, true});
         return job.print(&error);
     };
 
@@ -73,7 +73,8 @@ TEST_F(ModePrintJobsTest, whole_page_within_the_printable_area_prints_without_a_
 {
     surface.setUprightMargins(QMarginsF(mm(4), mm(3), mm(5), mm(6)));
     const Picture picture = solid(QSize(600, 300));
-    WholePagePrintJob job(surface, dialogs, {picture, picture, false, QRectF(mm(15), mm(15), mm(267), mm(180)), true});
+    WholePagePrintJob job(surface, dialogs,
+                          {{picture, picture, false}, QRectF(mm(15), mm(15), mm(267), mm(180)), true});
     EXPECT_TRUE(job.print(&error));
     EXPECT_TRUE(dialogs.messages().empty());
     EXPECT_EQ(surface.calls(Kind::DrawPicture).size(), 1u);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/modes/PassportLayout.h"
 #include "core/units/Units.h"
 
 namespace BiometricSheet {
@@ -57,7 +58,8 @@ Grid grid(const QRectF& printable)
 
 QRectF a4Sheet()
 {
-    return {0, 0, Units::centimetresToTwips(21.0), Units::centimetresToTwips(29.7)};
+    return {0, 0, Units::centimetresToTwips(PassportLayout::kSheetWidthCm),
+            Units::centimetresToTwips(PassportLayout::kSheetHeightCm)};
 }
 
 } // namespace BiometricSheet
