@@ -31,7 +31,6 @@ void Form1::Command3_Click()
 void Form1::ArrangePage()
 {
     ++m_arrangementCount;
-    setCursor(Qt::WaitCursor);
     m_picture1->applyArrangement(m_page.arrange());
     DrawPagePreview();
 }
@@ -64,6 +63,9 @@ void Form1::DrawPagePreview()
         const auto& drawing = plan[std::size_t(k - 1)];
         if (!drawing)
             continue;
+        // The wait cursor is for drawing pictures. An empty page is drawn at once, and the
+        // start does not load the cursor theme for it.
+        setCursor(Qt::WaitCursor);
         QCoreApplication::processEvents();
         // A click let through above may have arranged the page anew and drawn all of it;
         // the rest of this plan is out of date then.

@@ -7,6 +7,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <optional>
 
 #include "Form1Fixture.h"
 #include "app/Form2.h"
@@ -252,6 +255,34 @@ TEST_F(MainWindow, the_clipboard_is_read_under_the_hourglass)
     EXPECT_EQ(watched.shapeWhileReading, Qt::WaitCursor);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the arrow is back afterwards";
     EXPECT_EQ(window->slots[1].source, Form6::kClipboardMarker);
+}
+
+// The preview lets clicks through before each picture it draws; a zero timer notes the pointer
+// there. An empty page is drawn without letting anything through and leaves the pointer alone:
+// a start does not load the pointer theme for it.
+TEST_F(MainWindow, the_preview_shows_the_hourglass_only_while_it_draws_pictures)
+{
+    const struct {
+        const char* what;
+        bool withPicture;
+        std::optional<Qt::CursorShape> whileDrawing;
+        bool pointerTouched;
+    } cases[] = {
+        {"an empty page", false, std::nullopt, false},
+        {"a page with a picture", true, Qt::WaitCursor, true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        if (k.withPicture)
+            fillWithFormat(k9x13);
+        std::optional<Qt::CursorShape> seen;
+        QTimer::singleShot(0, window.get(), [&] { seen = window->cursor().shape(); });
+        window->Command3_Click();
+        EXPECT_EQ(seen, k.whileDrawing);
+        EXPECT_EQ(window->testAttribute(Qt::WA_SetCursor), k.pointerTouched);
+        EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor) << "the arrow afterwards";
+        QCoreApplication::processEvents();
+    }
 }
 
 // The message and about windows answer Enter and Escape as their one button does.
