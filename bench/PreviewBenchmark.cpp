@@ -8,6 +8,9 @@
 //                                        its program folder, prints a line once the window has
 //                                        been painted and ends at once
 //   preview_benchmark --first-paint-empty T  the same with an empty window, for comparison
+//   preview_benchmark --first-paint-text T   the same with a window that shows one line of text
+//                                        in the program's font, set up as the program sets up
+//                                        its text: what any window with text pays
 //
 // Each start is a process of its own, timed from its spawning (T, in nanoseconds of the
 // steady clock, which all processes share) until its line arrives; its processor time (user
@@ -16,6 +19,7 @@
 // waits for.
 
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -145,12 +149,22 @@ int showUntilFirstPaint(QApplication& application, const QString& programFolder,
     return application.exec();
 }
 
-int showEmptyUntilFirstPaint(QApplication& application)
+// An empty main window, or with `fontConfiguration` one that shows a line of text in the
+// program's font.
+int showPlainUntilFirstPaint(QApplication& application, EarlyFontConfiguration* fontConfiguration)
 {
+    if (fontConfiguration) {
+        ProgramApplication::prepare(application);
+        fontConfiguration->waitUntilRead();
+    }
     startStages.pass(ApplicationReady);
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Kaleoform V" KALEOFORM_VERSION));
     window.resize(477, 520); // the main window's first size
+    if (fontConfiguration)
+        window.setCentralWidget(new QLabel(QStringLiteral("Bilder öffnen, einfügen oder einlesen: Format wählen, "
+                                                          "drehen, Vorschau ansehen und drucken."),
+                                           &window));
     startStages.pass(WindowBuilt);
     FirstPaintReport report(window);
     application.installEventFilter(&report);
@@ -375,7 +389,8 @@ void printPreviewFigures(const SizeFigures (&sizes)[2], int runs)
     std::printf("  aim: re-arrange and redraw under 3 ms\n\n");
 }
 
-// Starts the program and an empty window, each in a process of its own, until their first paint.
+// Starts the program, an empty window and a window with one line of text, each in a process of
+// its own, until their first paint.
 bool measureStarts(const std::string& self, const std::string& programFolder, int runs)
 {
     struct StartSeries {
@@ -386,7 +401,8 @@ bool measureStarts(const std::string& self, const std::string& programFolder, in
         std::vector<double> stages[kStageCount];
     };
     StartSeries series[] = {{"Kaleoform", {"--first-paint", programFolder}, {}, {}, 0, {}},
-                            {"an empty Qt main window", {"--first-paint-empty"}, {}, {}, 0, {}}};
+                            {"an empty Qt main window", {"--first-paint-empty"}, {}, {}, 0, {}},
+                            {"one line of text", {"--first-paint-text"}, {}, {}, 0, {}}};
     // One unmeasured start of each first: it finds the libraries in the cache and writes the
     // settings file, which later starts read.
     for (int run = -1; run < runs; ++run) {
@@ -410,10 +426,13 @@ bool measureStarts(const std::string& self, const std::string& programFolder, in
         std::printf("  %-24s %7.1f ms   processor %6.1f ms   peak %5.1f MB\n", s.name, median(s.wall),
                     median(s.processor), s.maxRssKilobytes / 1024.0);
     std::printf("  ratio %.2f\n", median(series[0].wall) / median(series[1].wall));
-    std::printf("  stages passed, median ms since spawning: %24s %24s\n", series[0].name, series[1].name);
+    std::printf("  (against a window with one line of text in the program's font: %.2f)\n",
+                median(series[0].wall) / median(series[2].wall));
+    std::printf("  stages passed, median ms since spawning: %10s %24s %18s\n", series[0].name, series[1].name,
+                series[2].name);
     for (int stage = 0; stage < kStageCount; ++stage)
-        std::printf("    %-50s %10.1f %24.1f\n", kStageNames[stage], median(series[0].stages[stage]),
-                    median(series[1].stages[stage]));
+        std::printf("    %-38s %10.1f %24.1f %18.1f\n", kStageNames[stage], median(series[0].stages[stage]),
+                    median(series[1].stages[stage]), median(series[2].stages[stage]));
     rusage own{};
     getrusage(RUSAGE_SELF, &own);
     std::printf("  (a peak at or below this launcher's own %.1f MB is the launcher's)\n\n", own.ru_maxrss / 1024.0);
@@ -488,9 +507,10 @@ int main(int argc, char** argv)
     startStages.pass(MainEntered);
     const bool timedStart = argc >= 3 && std::string(argv[1]).starts_with("--first-paint");
     const bool timedProgramStart = timedStart && argc == 4 && std::string(argv[1]) == "--first-paint";
+    const bool timedTextStart = timedStart && argc == 3 && std::string(argv[1]) == "--first-paint-text";
     // The program reads the font configuration while its application starts.
     std::optional<EarlyFontConfiguration> fontConfiguration;
-    if (timedProgramStart)
+    if (timedProgramStart || timedTextStart)
         fontConfiguration.emplace();
     QApplication application(argc, argv);
     if (timedStart)
@@ -498,7 +518,9 @@ int main(int argc, char** argv)
     if (timedProgramStart)
         return showUntilFirstPaint(application, QString::fromLocal8Bit(argv[3]), *fontConfiguration);
     if (timedStart && argc == 3 && std::string(argv[1]) == "--first-paint-empty")
-        return showEmptyUntilFirstPaint(application);
+        return showPlainUntilFirstPaint(application, nullptr);
+    if (timedTextStart)
+        return showPlainUntilFirstPaint(application, &*fontConfiguration);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     return measure(application, QCoreApplication::applicationFilePath().toStdString(), runs);
 }
