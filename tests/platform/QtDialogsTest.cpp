@@ -128,6 +128,36 @@ TEST_F(QtDialogsTest, a_question_closed_without_an_answer_counts_as_no)
               Dialogs::Answer::No);
 }
 
+// A question asked from a mode window opens over that window, not over the main window behind.
+TEST_F(QtDialogsTest, a_dialog_belongs_to_the_active_window_else_to_the_main_window)
+{
+    QWidget mainWindow;
+    QWidget modeWindow;
+    mainWindow.show();
+    modeWindow.show();
+    m_dialogs.setParentWidget(&mainWindow);
+    const struct {
+        const char* what;
+        QWidget* active;
+        QWidget* owner;
+    } cases[] = {
+        {"the mode window is active", &modeWindow, &modeWindow},
+        {"no window is active", nullptr, &mainWindow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QApplication::setActiveWindow(c.active);
+        QWidget* owner = nullptr;
+        answerNextDialog([&](QWidget* dialog) {
+            owner = dialog->parentWidget();
+            dialog->close();
+        });
+        m_dialogs.message(Dialogs::Icon::Information, QStringLiteral("Fehler"), QStringLiteral("Kein Drucker."),
+                          Dialogs::Buttons::Ok);
+        EXPECT_EQ(owner, c.owner);
+    }
+}
+
 TEST(QtDialogsFilter, program_filters_become_qt_name_filters)
 {
     const struct {

@@ -2,6 +2,7 @@
 #include "platform/dialogs/QtDialogs.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -35,11 +36,17 @@ QtDialogs::QtDialogs(QWidget* parent)
 {
 }
 
+QWidget* QtDialogs::owner() const
+{
+    QWidget* active = QApplication::activeWindow();
+    return active && active->isVisible() ? active : m_parent.data();
+}
+
 Dialogs::Answer QtDialogs::message(Icon icon, const QString& title, const QString& text, Buttons buttons)
 {
     const bool yesNo = buttons == Buttons::YesNo;
     QMessageBox box(messageIcon(icon), title, text, yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                    m_parent);
+                    owner());
     box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
     box.exec();
     if (!yesNo)
@@ -50,7 +57,7 @@ Dialogs::Answer QtDialogs::message(Icon icon, const QString& title, const QStrin
 
 std::optional<QString> QtDialogs::saveFileName(const SaveRequest& request)
 {
-    QFileDialog dialog(m_parent, request.title);
+    QFileDialog dialog(owner(), request.title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The callers ask about an existing file themselves, in their own words.
@@ -71,7 +78,7 @@ std::optional<QString> QtDialogs::saveFileName(const SaveRequest& request)
 bool QtDialogs::printerSetup(QPrinter& printer)
 {
     const PrinterSettings before = PrinterSettings::of(printer);
-    QPrintDialog dialog(&printer, m_parent);
+    QPrintDialog dialog(&printer, owner());
     dialog.setWindowTitle(QStringLiteral("Drucker einrichten"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     // The dialog only sets the printer up; printing starts elsewhere, so its button is "OK".

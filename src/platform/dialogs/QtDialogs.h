@@ -8,13 +8,15 @@
 #include "core/dialogs/Dialogs.h"
 
 // The program's dialogs as Qt shows them: QMessageBox, QFileDialog and QPrintDialog, modal to
-// the parent widget (the main window once it exists). Button texts are German once
+// the window the user works in, so that they open over it: the active window, else the parent
+// widget (the main window once it exists). Button texts are German once
 // installGermanTranslations() has run.
 class QtDialogs : public Dialogs {
 public:
     explicit QtDialogs(QWidget* parent = nullptr);
 
-    // The window the dialogs are modal to; it may be deleted before this object.
+    // The window the dialogs belong to when no window of the program is active; it may be
+    // deleted before this object.
     void setParentWidget(QWidget* parent) { m_parent = parent; }
 
     Answer message(Icon icon, const QString& title, const QString& text, Buttons buttons) override;
@@ -29,5 +31,7 @@ public:
     static QStringList nameFilters(const QString& filter);
 
 private:
+    QWidget* owner() const;
+
     QPointer<QWidget> m_parent;
 };
