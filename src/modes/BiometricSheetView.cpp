@@ -2,6 +2,7 @@
 #include "modes/BiometricSheetView.h"
 
 #include <QPainter>
+#include <QTransform>
 
 #include "core/modes/BiometricSheet.h"
 #include "modes/PictureParts.h"
@@ -41,24 +42,20 @@ void BiometricSheetView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), palette().base());
     const QRectF sheet = BiometricSheet::a4Sheet();
-    const double scaleX = width() / sheet.width();
-    const double scaleY = height() / sheet.height();
-    const auto onScreen = [&](const QRectF& twips) {
-        return QRectF(twips.x() * scaleX, twips.y() * scaleY, twips.width() * scaleX, twips.height() * scaleY);
-    };
+    const QTransform onScreen = QTransform::fromScale(width() / sheet.width(), height() / sheet.height());
 
     const BiometricSheet::Grid& grid = previewGrid();
     if (!m_image.isNull() && !grid.photos.empty()) {
-        const QSize photoSize = onScreen(grid.photos.front()).size().toSize() * devicePixelRatioF();
+        const QSize photoSize = onScreen.mapRect(grid.photos.front()).size().toSize() * devicePixelRatioF();
         if (m_photo.isNull() || m_photo.size() != photoSize) {
             const QImage part = m_image.copy(PictureParts::inPixels(m_image, m_part).toRect());
             m_photo = QPixmap::fromImage(part.scaled(photoSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
             m_photo.setDevicePixelRatio(devicePixelRatioF());
         }
         for (const QRectF& photo : grid.photos)
-            painter.drawPixmap(onScreen(photo), m_photo, QRectF(m_photo.rect()));
+            painter.drawPixmap(onScreen.mapRect(photo), m_photo, QRectF(m_photo.rect()));
     }
     painter.setPen(QPen(QColor(160, 160, 160), 0));
     for (const QLineF& cut : grid.cutLines)
-        painter.drawLine(QLineF(cut.x1() * scaleX, cut.y1() * scaleY, cut.x2() * scaleX, cut.y2() * scaleY));
+        painter.drawLine(onScreen.map(cut));
 }

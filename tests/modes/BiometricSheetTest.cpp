@@ -8,11 +8,6 @@ using namespace BiometricSheet;
 
 namespace {
 
-double mm(double millimetres)
-{
-    return millimetres / 25.4 * 1440;
-}
-
 QRectF mmRect(double left, double top, double width, double height)
 {
     return {mm(left), mm(top), mm(width), mm(height)};

@@ -25,11 +25,6 @@ namespace {
 
 using Kind = RecordingPrinterSurface::Call::Kind;
 
-double mm(double millimetres)
-{
-    return millimetres / 25.4 * 1440;
-}
-
 // The fixture's picture is 300 × 600: a 35 : 45 photo shows all of its width and this share of
 // its height at zoom 1.
 constexpr double kHeightShare = 0.5 / (35.0 / 45.0);

@@ -8,6 +8,12 @@
 #include "QtPrinting.h"
 #include "core/units/TwipsRect.h"
 
+// Millimetres in twips, worked out here rather than by the program's own conversion.
+inline double mm(double millimetres)
+{
+    return millimetres / 25.4 * 1440;
+}
+
 // Rectangles of the layout arithmetic compared edge by edge, to a hundredth of a twip unless
 // told otherwise; a failure names the rectangle.
 inline void expectRect(const char* name, const TwipsRect& actual, const TwipsRect& expected, double tolerance = 0.01)

@@ -10,11 +10,6 @@ namespace BiometricSheet {
 
 namespace {
 
-double millimetresToTwips(double mm)
-{
-    return Units::centimetresToTwips(mm / 10);
-}
-
 // How many photos of `photo` twips fit into `room` with a gap of `gap` between neighbours. A
 // hair of tolerance, so that a room measured to exactly the photos is not one short.
 int fitting(double room, double photo, double gap)
@@ -28,9 +23,9 @@ int fitting(double room, double photo, double gap)
 
 Grid grid(const QRectF& printable)
 {
-    const double width = millimetresToTwips(kPhotoWidthMm);
-    const double height = millimetresToTwips(kPhotoHeightMm);
-    const double gap = millimetresToTwips(kGapMm);
+    const double width = Units::millimetresToTwips(kPhotoWidthMm);
+    const double height = Units::millimetresToTwips(kPhotoHeightMm);
+    const double gap = Units::millimetresToTwips(kGapMm);
     Grid g;
     g.columns = fitting(printable.width(), width, gap);
     g.rows = fitting(printable.height(), height, gap);

@@ -24,6 +24,10 @@ constexpr double centimetresToTwips(double cm)
 {
     return cm * kTwipsPerInch / kCentimetresPerInch;
 }
+constexpr double millimetresToTwips(double mm)
+{
+    return centimetresToTwips(mm / 10);
+}
 constexpr double twipsToCentimetres(double twips)
 {
     return twips * kCentimetresPerInch / kTwipsPerInch;
